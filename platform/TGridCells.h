@@ -2,6 +2,8 @@
 // The cell store of TStringGrid. Cells of an attached table snapshot are read from the
 // snapshot itself; cells written through Set are kept in an overlay: one hash table of
 // (row, column) -> stretch of a single UTF-16 arena, so no cell is a heap object of its own.
+// Record numbers in column 0 are computed from the row, not stored.
+// A cell reads from the first of: the overlay, the record numbers, the snapshot.
 
 #include "platform/TextEncoding.h"
 
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class TableSnapshot;
@@ -27,6 +30,10 @@ public:
     bool Contains(int col, int row) const;
     QString Get(int col, int row) const;
     void Set(int col, int row, const QString& text);
+
+    // Column 0 of rows firstRow..lastRow (clipped to the rows there are) reads as the row's
+    // number, exactly as if QString::number(row) had been written into each of those cells.
+    void SetRecordNumbers(int firstRow, int lastRow);
 
     void Attach(std::shared_ptr<const TableSnapshot> snapshot, int firstRow, int firstCol,
                 TextEncoding encoding);
@@ -48,6 +55,10 @@ private:
     void Rehash(std::size_t capacity, const std::function<bool(int col, int row)>& keep);
     void CompactIfWasteful();
     std::uint32_t Append(const QChar* text, std::uint32_t length);
+    bool HasRecordNumbers() const { return numberedFirst_ <= numberedLast_; }
+    bool IsNumbered(int row) const { return row >= numberedFirst_ && row <= numberedLast_; }
+    void StoreRecordNumbers();
+    std::string_view SnapshotText(int col, int row) const;
 
     int rowCount_ = 0;
     int colCount_ = 0;
@@ -63,4 +74,7 @@ private:
     int snapshotRowLimit_ = 0;  // grid rows and columns beyond these were dropped by shrinking
     int snapshotColLimit_ = 0;
     TextEncoding encoding_ = Utf8;
+
+    int numberedFirst_ = 0;     // rows whose column 0 reads as the record number; none
+    int numberedLast_ = -1;     // while last < first
 };
