@@ -12,7 +12,6 @@
 #include "platform/TStatusBar.h"
 #include "platform/TStringGrid.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QTextEdit>
 
@@ -114,7 +113,7 @@ void TForm1::FormClose()
         delete FindDialog;
         FindDialog = nullptr;
         DestroyHeldMessageBox();
-        QApplication::quit();
+        TerminateApplication();
     } catch (...) {
     }
 }

@@ -17,6 +17,8 @@ const char* const kSaveOnExitQuestion =
 
 class ClosingTest : public SessionWindowTest {
 protected:
+    ClosingTest() { Form().TerminateApplication = [this] { ++terminations_; }; }
+
     void OpenTable() { OpenFile("\"Name\",\"City\"\r\n\"Ann\",\"Oslo\"\r\n\"Bob\",\"Rome\"\r\n"); }
 
     void MakeYellowTable()
@@ -42,9 +44,11 @@ protected:
         EXPECT_EQ(Form().RichEdit1->toPlainText(), "Summary of file ... \n");
     }
 
-    // After the window closed: hidden, its engine released, every cell emptied.
+    // After the window closed: hidden, its engine released, every cell emptied, the program
+    // asked to end once.
     void ExpectWindowEnded()
     {
+        EXPECT_EQ(terminations_, 1);
         EXPECT_FALSE(Form().isVisible());
         EXPECT_FALSE(Form().FileOpen);
         EXPECT_EQ(Form().CommaFile, nullptr);
@@ -53,6 +57,8 @@ protected:
             for (int col = 0; col < grid.ColCount(); ++col)
                 EXPECT_EQ(grid.Cells(col, row), "");
     }
+
+    int terminations_ = 0;
 };
 
 TEST_F(ClosingTest, CloseCurrentWithAGreenLightClosesWithoutAsking)
