@@ -3,10 +3,13 @@
 #include "mainwindow/unitADIF_Form1.h"
 #include "platform/ModalSeam.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -30,7 +33,9 @@ void ScreenshotRun::TakeAll()
     if (!form_.isVisible() || !QDir().mkpath(folder_)) {
         failures_ << "the window did not start, or the folder cannot be made";
     } else {
-        Save(form_, "screenshot.png");
+        Save(form_, "empty-window.png");
+        ShowOpened("resources/samples/people.csv", "screenshot.png");
+        ShowOpened("resources/samples/broken-unquoted.csv", "broken-file.png");
         ScopedModalHandler grab([this](QDialog& dialog) { return GrabAndClose(dialog); });
         nextDialogFile_ = "beta-dialog.png";
         QKeyEvent f9(QEvent::KeyRelease, Qt::Key_F9, Qt::NoModifier);
@@ -42,6 +47,40 @@ void ScreenshotRun::TakeAll()
         std::fprintf(stderr, "colvane: screenshots: %s\n", qPrintable(failure));
     form_.close();
     QApplication::quit();
+}
+
+// Opens the file as the user would, through the open dialog and with its first row taken as
+// the column labels, and saves the window; a broken file's fault message is closed with OK.
+void ScreenshotRun::ShowOpened(const QString& path, const QString& fileName)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo::exists(absolute)) {
+        failures_ << "no sample file " + absolute;
+        return;
+    }
+    ScopedModalHandler answer([absolute](QDialog& dialog) { return AnswerOpening(dialog, absolute); });
+    form_.Open1->trigger();
+    QApplication::processEvents();
+    Save(form_, fileName);
+}
+
+int ScreenshotRun::AnswerOpening(QDialog& dialog, const QString& path)
+{
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);
+        return dialog.result();
+    }
+    for (const char* name : {"Yes", "OK", "OKBtn"}) {
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if (button->objectName() == name || button->text().remove('&') == name) {
+                button->click();
+                return dialog.result();
+            }
+        }
+    }
+    dialog.reject();
+    return dialog.result();
 }
 
 void ScreenshotRun::Save(QWidget& widget, const QString& fileName)

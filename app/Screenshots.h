@@ -1,7 +1,8 @@
 #pragma once
 // Pictures for the documentation: when COLVANE_SCREENSHOTS names a folder, the running
-// program saves the empty main window, the Beta Test Information dialog (opened with F9)
-// and the About dialog into it as PNG files, then ends.
+// program saves the empty main window, the window with a sample file opened and with a
+// broken sample refused, the Beta Test Information dialog (opened with F9) and the About
+// dialog into it as PNG files, then ends. The samples are found from the source folder.
 
 #include <QString>
 #include <QStringList>
@@ -19,10 +20,12 @@ public:
     ScreenshotRun(TForm1& form, const QString& folder);
 
     // True when every picture was saved.
-    bool Succeeded() const { return saved_.size() == 3 && failures_.isEmpty(); }
+    bool Succeeded() const { return saved_.size() == 5 && failures_.isEmpty(); }
 
 private:
     void TakeAll();
+    void ShowOpened(const QString& path, const QString& fileName);
+    static int AnswerOpening(QDialog& dialog, const QString& path);
     void Save(QWidget& widget, const QString& fileName);
     int GrabAndClose(QDialog& dialog);
 

@@ -6,6 +6,7 @@
 #include "engine/TCommaFile.h"
 #include "mainwindow/ColumnWidthTable.h"
 #include "platform/SystemColours.h"
+#include "platform/TFontDialog.h"
 #include "platform/TImage.h"
 #include "platform/TShape.h"
 #include "platform/TSourceView.h"
@@ -24,7 +25,7 @@ bool TForm1::LoadFileIntoGrid(const QString& path)
         EnableMenus(true);
 
         CommaFile.reset();
-        const int widthFactor = StringGrid1->font().pointSize();
+        const int widthFactor = TFontDialog::PointSize(StringGrid1->font(), StringGrid1->logicalDpiY());
         CommaFile = std::make_unique<TCommaFile>();
         if (!CommaFile->LoadFromFile(path.toStdString(), true)) {
             FileEncoding = DetectEncoding(*CommaFile->SharedText());

@@ -48,6 +48,15 @@ int TFontDialog::PixelHeight(const QFont& font, int dotsPerInch)
     return -font.pixelSize();
 }
 
+int TFontDialog::PointSize(const QFont& font, int dotsPerInch)
+{
+    if (font.pointSize() > 0)
+        return font.pointSize();
+    if (font.pixelSize() <= 0 || dotsPerInch <= 0)
+        return 0;
+    return int(std::lround(font.pixelSize() * 72.0 / dotsPerInch));
+}
+
 void TFontDialog::BuildDesign()
 {
     setObjectName("FontDialog1");
@@ -136,10 +145,11 @@ void TFontDialog::ShowFont()
 {
     FontList->setCurrentFont(Font);
     StyleList->setCurrentIndex((Font.bold() ? Bold : Regular) + (Font.italic() ? Italic : 0));
-    int sizeIndex = SizeList->findData(Font.pointSize());
+    const int points = PointSize(Font, logicalDpiY());
+    int sizeIndex = SizeList->findData(points);
     if (sizeIndex < 0) {
         // The nearest size the list offers.
-        sizeIndex = Font.pointSize() < SizeList->itemData(0).toInt() ? 0 : SizeList->count() - 1;
+        sizeIndex = points < SizeList->itemData(0).toInt() ? 0 : SizeList->count() - 1;
     }
     SizeList->setCurrentIndex(sizeIndex);
     StrikeOutBox->setChecked(Font.strikeOut());

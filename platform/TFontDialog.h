@@ -33,6 +33,9 @@ public:
     // The font's height in pixels at the given resolution, negative as a character height
     // (10 points at 96 pixels per inch give -13).
     static int PixelHeight(const QFont& font, int dotsPerInch);
+    // The font's size in whole points at the given resolution, also for a font given by its
+    // pixel height (11 pixels at 96 pixels per inch are 8 points).
+    static int PointSize(const QFont& font, int dotsPerInch);
 
     QFont Font;
     QColor Color = Qt::black;

@@ -135,3 +135,25 @@ TEST(FontDialog, PixelHeightRoundsLikeACharacterHeight)
     EXPECT_EQ(TFontDialog::PixelHeight(QFont("Sans", 8), 96), -11);
     EXPECT_EQ(TFontDialog::PixelHeight(QFont("Sans", 11), 96), -15);
 }
+
+// The window's fonts are given by pixel height; the dialog and the column widths need points.
+TEST(FontDialog, PointSizeOfAFontGivenInPixels)
+{
+    QFont pixels("Sans");
+    pixels.setPixelSize(11);
+    EXPECT_EQ(TFontDialog::PointSize(pixels, 96), 8);
+    pixels.setPixelSize(13);
+    EXPECT_EQ(TFontDialog::PointSize(pixels, 96), 10);
+    EXPECT_EQ(TFontDialog::PointSize(QFont("Sans", 9), 96), 9);
+}
+
+TEST(FontDialog, OpensAtEightPointsForTheElevenPixelDesignFont)
+{
+    TFontDialog dialog(nullptr);
+    LimitedDialog(dialog).Font.setPixelSize(11);
+    ScopedModalHandler look([&](QDialog&) {
+        EXPECT_EQ(dialog.SizeList->currentData().toInt(), 8);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(dialog.Execute());
+}

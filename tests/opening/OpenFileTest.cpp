@@ -156,6 +156,18 @@ TEST_F(OpenFileTest, ColumnWidthsFollowTheTextsInRowOrder)
     EXPECT_EQ(form_->StringGrid1->ColWidths(3), 94);  // all empty: the width it had
 }
 
+// The window's design font is given by its pixel height (11 pixels); at 96 pixels per inch
+// that is 8 points, so the widths are the same as above and no column collapses.
+TEST_F(OpenFileTest, TheDesignFontGivesWidthsOfEightPixelsACharacter)
+{
+    ASSERT_EQ(form_->StringGrid1->logicalDpiY(), 96);
+    ASSERT_EQ(form_->StringGrid1->font().pixelSize(), 11);
+    OpenText("\"abc\",\"Lovelace\"\r\n\"x\",\"y\"\r\n", "Yes");
+    ASSERT_TRUE(form_->FileOpen);
+    EXPECT_EQ(form_->StringGrid1->ColWidths(1), 24);
+    EXPECT_EQ(form_->StringGrid1->ColWidths(2), 64);
+}
+
 TEST_F(OpenFileTest, ColumnsFrom128OnKeepTheirWidth)
 {
     QFont font = form_->StringGrid1->font();
