@@ -38,6 +38,9 @@ void ScreenshotRun::TakeAll()
         ShowOpened("resources/samples/broken-unquoted.csv", "broken-file.png");
         ScopedModalHandler grab([this](QDialog& dialog) { return GrabAndClose(dialog); });
         nextDialogFile_ = "beta-dialog.png";
+        // F9 reaches the window only while none of its controls has the focus.
+        if (QWidget* focused = form_.focusWidget())
+            focused->clearFocus();
         QKeyEvent f9(QEvent::KeyRelease, Qt::Key_F9, Qt::NoModifier);
         QApplication::sendEvent(&form_, &f9);
         nextDialogFile_ = "about-dialog.png";

@@ -49,9 +49,10 @@ QStringList HelpSearchPlaces()
     if (PlacesOverride())
         return *PlacesOverride();
     const QString programDir = QCoreApplication::applicationDirPath();
-    QStringList places{":/help", programDir, QDir::cleanPath(programDir + "/../share/colvane")};
+    QStringList places{programDir, QDir::cleanPath(programDir + "/../share/colvane")};
     for (const QString& dataDir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         places << QDir::cleanPath(dataDir + "/colvane");
+    places << ":/help";
     return places;
 }
 

@@ -23,9 +23,9 @@ enum HelpContext : int {
 // The anchor of a context's topic in the help file; empty for an unknown number.
 QString HelpTopicAnchor(int context);
 
-// Where the help file is looked for, in order: the program's resources, the program's
-// folder, share/colvane beside the program's folder, then share/colvane in the system's
-// data folders.
+// Where the help file is looked for, in order: the program's folder, share/colvane beside
+// the program's folder (where it is installed), share/colvane in the system's data folders,
+// and last the copy compiled into the program, so that an installed file is the one shown.
 QStringList HelpSearchPlaces();
 
 // The first place that holds the help file, as a full path; empty when none does.

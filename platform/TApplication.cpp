@@ -10,16 +10,6 @@ TApplication::TApplication(int& argc, char** argv)
 {
 }
 
-QString TApplication::Title() const
-{
-    return applicationDisplayName();
-}
-
-void TApplication::SetTitle(const QString& title)
-{
-    setApplicationDisplayName(title);
-}
-
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
@@ -34,7 +24,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 void ShowExceptionReport(const QString& text)
 {
-    const QString title = QApplication::applicationDisplayName();
+    const auto* application = qobject_cast<TApplication*>(QCoreApplication::instance());
+    const QString title = application ? application->Title() : QString();
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.setObjectName("ExceptionReport");
     box.setTextFormat(Qt::PlainText);

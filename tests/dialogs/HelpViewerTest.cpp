@@ -1,5 +1,6 @@
 #include "platform/HelpViewer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -37,6 +38,7 @@ class HelpTopicTest : public HelpViewerTest, public ::testing::WithParamInterfac
 
 TEST_P(HelpTopicTest, EachContextShowsItsTopicFromTheResources)
 {
+    ScopedHelpSearchPlaces places({":/help"});
     ShowHelpTopic(GetParam().context);
     THelpViewer* viewer = HelpViewerWindow();
     ASSERT_NE(viewer, nullptr);
@@ -105,12 +107,17 @@ TEST_F(HelpViewerTest, AMissingFileIsReportedInTheHelpWindow)
     EXPECT_TRUE(viewer->isVisible());
 }
 
-TEST_F(HelpViewerTest, TheDefaultPlacesBeginWithTheResourcesAndEndInShareColvane)
+// Installed as bin/colvane and share/colvane/COLVANE.HLP, the program shows the installed
+// file; the compiled-in copy serves only where no file is found.
+TEST_F(HelpViewerTest, TheInstalledFileComesBeforeTheCompiledInCopy)
 {
+    const QString programDir = QCoreApplication::applicationDirPath();
     const QStringList places = HelpSearchPlaces();
     ASSERT_GE(places.size(), 3);
-    EXPECT_EQ(places[0], ":/help");
-    EXPECT_TRUE(places[2].endsWith("share/colvane"));
+    EXPECT_EQ(places[0], programDir);
+    EXPECT_EQ(places[1], QDir::cleanPath(programDir + "/../share/colvane"));
+    EXPECT_EQ(places.last(), ":/help");
+    EXPECT_EQ(places.indexOf(":/help"), places.size() - 1);
 }
 
 } // namespace

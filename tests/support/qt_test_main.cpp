@@ -1,8 +1,9 @@
-// Entry point of the GUI test programs: one QApplication for the whole run. A dialog that
-// a test did not expect fails that test instead of blocking the run in exec().
+// Entry point of the GUI test programs: one application object for the whole run, the
+// program's own. A dialog that a test did not expect fails that test instead of blocking
+// the run in exec().
 #include "platform/ModalSeam.h"
+#include "platform/TApplication.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ScopedModalHandler unexpected([](QDialog& dialog) {
         ADD_FAILURE() << "unexpected modal dialog: " << dialog.metaObject()->className() << " \""
