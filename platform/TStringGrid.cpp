@@ -305,9 +305,11 @@ QColor TStringGrid::Color() const
 void TStringGrid::SetColor(const QColor& color)
 {
     color_ = color;
-    QPalette editorPalette = editor_->palette();
-    editorPalette.setColor(QPalette::Base, color);
-    editor_->setPalette(editorPalette);
+    for (QWidget* widget : {static_cast<QWidget*>(editor_), viewport()}) {
+        QPalette colored = widget->palette();
+        colored.setColor(QPalette::Base, color);
+        widget->setPalette(colored);
+    }
     viewport()->update();
 }
 

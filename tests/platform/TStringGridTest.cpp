@@ -307,6 +307,20 @@ TEST_F(StringGridTest, DrawCellHookRunsAfterTheGridsOwnDrawing)
     EXPECT_EQ(image.pixelColor(cell.center()), QColor(Qt::red));
 }
 
+// The area right of the last column and below the last row takes the grid's colour, as
+// the cells do, not the view's white.
+TEST_F(StringGridTest, TheAreaBeyondTheCellsTakesTheGridsColour)
+{
+    const QColor inactiveCaptionText(212, 208, 200);
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    grid.SetColor(inactiveCaptionText);
+    QImage image(grid.size(), QImage::Format_RGB32);
+    grid.render(&image);
+    const QRect view = grid.viewport()->geometry();
+    EXPECT_EQ(image.pixelColor(view.right() - 2, view.bottom() - 2), inactiveCaptionText);
+}
+
 TEST_F(StringGridTest, ClickOnTheCurrentCellSetsItAgain)
 {
     grid.SetCurrentCell(2, 2);
