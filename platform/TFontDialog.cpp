@@ -83,7 +83,11 @@ void TFontDialog::BuildDesign()
     auto* effectsLayout = new QVBoxLayout(effects);
     effectsLayout->addWidget(StrikeOutBox);
     effectsLayout->addWidget(UnderlineBox);
-    effectsLayout->addWidget(new QLabel("&Color:", effects));
+    // With the list as its buddy the & marks the mnemonic instead of showing as itself.
+    auto* colorLabel = new QLabel("&Color:", effects);
+    colorLabel->setObjectName("ColorLabel");
+    colorLabel->setBuddy(ColorList);
+    effectsLayout->addWidget(colorLabel);
     effectsLayout->addWidget(ColorList);
 
     Sample = new QLabel("AaBbYyZz", this);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -103,6 +104,17 @@ TEST(FontDialog, OffersScalableFontsInSevenToElevenPoints)
         return int(QDialog::Rejected);
     });
     EXPECT_FALSE(dialog.Execute());
+}
+
+// A label shows an & as itself unless it has a buddy to take the mnemonic.
+TEST(FontDialog, NoLabelShowsItsMnemonicAmpersand)
+{
+    TFontDialog dialog(nullptr);
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().contains('&')) {
+            EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        }
+    }
 }
 
 TEST(FontDialog, ApplyChangesNothingAndTheChosenFontIsKept)
