@@ -23,7 +23,8 @@ QString ScreenshotFolder()
 
 ScreenshotRun::ScreenshotRun(TForm1& form, const QString& folder)
     : form_(form)
-    , folder_(folder)
+    , folder_(QDir(folder).absolutePath())
+    , samples_(QDir("resources/samples").absolutePath())
 {
     QTimer::singleShot(0, [this] { TakeAll(); });
 }
@@ -34,8 +35,8 @@ void ScreenshotRun::TakeAll()
         failures_ << "the window did not start, or the folder cannot be made";
     } else {
         Save(form_, "empty-window.png");
-        ShowOpened("resources/samples/people.csv", "screenshot.png");
-        ShowOpened("resources/samples/broken-unquoted.csv", "broken-file.png");
+        ShowOpened(samples_ + "/people.csv", "screenshot.png");
+        ShowOpened(samples_ + "/broken-unquoted.csv", "broken-file.png");
         ScopedModalHandler grab([this](QDialog& dialog) { return GrabAndClose(dialog); });
         nextDialogFile_ = "beta-dialog.png";
         // F9 reaches the window only while none of its controls has the focus.

@@ -2,7 +2,8 @@
 // Pictures for the documentation: when COLVANE_SCREENSHOTS names a folder, the running
 // program saves the empty main window, the window with a sample file opened and with a
 // broken sample refused, the Beta Test Information dialog (opened with F9) and the About
-// dialog into it as PNG files, then ends. The samples are found from the source folder.
+// dialog into it as PNG files, then ends. The samples are found from the folder the program
+// starts in (the source folder); opening a file makes its folder current.
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,7 @@ private:
 
     TForm1& form_;
     QString folder_;
+    QString samples_;
     QString nextDialogFile_;
     QStringList saved_;
     QStringList failures_;

@@ -1,6 +1,10 @@
 #include "platform/TOpenDialog.h"
 
 #include "platform/ModalSeam.h"
+#include "platform/system/SystemFacts.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 TOpenDialog::TOpenDialog(QWidget* owner)
     : QFileDialog(owner)
@@ -49,5 +53,7 @@ bool TOpenDialog::Execute()
         return false;
     FileName = chosen.first();
     FilterIndex = NameFilters(Filter).indexOf(selectedNameFilter()) + 1;
+    if (!(Options & ofNoChangeDir))
+        Facts().SetCurrentDirectory(QFile::encodeName(QFileInfo(FileName).absolutePath()).toStdString());
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The open-file dialog of a form: a filter in "description|pattern|..." form, a default
 // extension, an initial directory and options, shown through the modal seam. The dialog
-// object lives with its form, so the last folder and name stay between uses.
+// object lives with its form, so the last folder and name stay between uses. Unless told
+// not to, choosing a file makes its folder the process's current directory.
 
 #include <QFileDialog>
 #include <QString>
@@ -14,6 +15,7 @@ public:
         ofHideReadOnly = 0x1,
         ofFileMustExist = 0x2,
         ofEnableSizing = 0x4,
+        ofNoChangeDir = 0x8,
     };
 
     explicit TOpenDialog(QWidget* owner);

@@ -153,6 +153,13 @@ std::string SystemFacts::CurrentDirectory() const
     return std::filesystem::current_path(error).string();
 }
 
+bool SystemFacts::SetCurrentDirectory(const std::string& folder) const
+{
+    std::error_code error;
+    std::filesystem::current_path(folder, error);
+    return !error;
+}
+
 std::time_t SystemFacts::Now() const
 {
     return std::time(nullptr);

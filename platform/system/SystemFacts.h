@@ -40,6 +40,8 @@ public:
     // The kernel's major version number.
     virtual int OsMajorVersion() const;
     virtual std::string CurrentDirectory() const;
+    // Makes the folder the process's current directory; false when it cannot.
+    virtual bool SetCurrentDirectory(const std::string& folder) const;
     // Seconds since the epoch, as time() gives them.
     virtual std::time_t Now() const;
     // A pseudo-random number in [0, bound), bound > 0.

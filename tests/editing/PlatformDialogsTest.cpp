@@ -2,6 +2,7 @@
 #include "platform/ModalSeam.h"
 #include "platform/TFontDialog.h"
 #include "platform/TOpenDialog.h"
+#include "platform/system/SystemFacts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,25 @@ namespace {
 
 const QString CsvFilter = "'.CSV' files (*.csv)|*.CSV|'.BCSV' files (*.bcsv)|*.BCSV";
 
+// Records a change of the current directory instead of making it.
+class DirectoryFacts : public SystemFacts {
+public:
+    bool SetCurrentDirectory(const std::string& folder) const override
+    {
+        changedTo = folder;
+        return true;
+    }
+    mutable std::string changedTo;
+};
+
+QString EmptyFile(const QTemporaryDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    return path;
+}
+
 } // namespace
 
 TEST(OpenDialog, FilterPairsBecomeNameFilters)
@@ -28,10 +48,9 @@ TEST(OpenDialog, FilterPairsBecomeNameFilters)
 TEST(OpenDialog, ShowsItsPropertiesAndReturnsTheChosenFile)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("table.csv");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString path = EmptyFile(folder, "table.csv");
+    DirectoryFacts facts;
+    ScopedSystemFacts scoped(facts);
 
     TOpenDialog dialog(nullptr);
     dialog.DefaultExt = "csv";
@@ -52,6 +71,26 @@ TEST(OpenDialog, ShowsItsPropertiesAndReturnsTheChosenFile)
     });
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(QFileInfo(dialog.FileName).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+}
+
+// As the platform's dialog did: the chosen file's folder becomes the process's current
+// directory, unless the dialog is told to keep it.
+TEST(OpenDialog, ChoosingAFileMakesItsFolderCurrentUnlessToldNotTo)
+{
+    QTemporaryDir folder;
+    const QString path = EmptyFile(folder, "table.csv");
+    for (const int options : {0, int(TOpenDialog::ofNoChangeDir)}) {
+        DirectoryFacts facts;
+        ScopedSystemFacts scoped(facts);
+        TOpenDialog dialog(nullptr);
+        dialog.Options = options;
+        ScopedModalHandler choose([&](QDialog& shown) {
+            dynamic_cast<QFileDialog&>(shown).selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_EQ(facts.changedTo, options ? "" : QFile::encodeName(QFileInfo(path).absolutePath()).toStdString());
+    }
 }
 
 TEST(OpenDialog, CancelChoosesNothing)

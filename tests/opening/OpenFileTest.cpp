@@ -116,6 +116,20 @@ TEST_F(OpenFileTest, TheDialogOffersCommaFilesInTheCurrentDirectory)
     EXPECT_TRUE(form_->FileOpen);
 }
 
+// The chosen file's folder becomes the current directory, where the next dialog starts.
+TEST_F(OpenFileTest, TheChosenFilesFolderBecomesTheCurrentDirectory)
+{
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("sub"));
+    Open(Write("sub/people.csv", kPeople));
+    const QString sub = QDir(folder_.filePath("sub")).absolutePath();
+    EXPECT_EQ(QString::fromStdString(form_.Facts().currentDirectory), sub);
+    DialogSteps steps{[&](QDialog& dialog) {
+        EXPECT_EQ(qobject_cast<QFileDialog*>(&dialog)->directory().absolutePath(), sub);
+        return CancelFileDialog()(dialog);
+    }};
+    form_->Open1Click();
+}
+
 TEST_F(OpenFileTest, CancellingTheDialogChangesNothing)
 {
     const QString path = Write("people.csv", kPeople);

@@ -22,7 +22,7 @@ public:
     int osMajorVersion = 6;
     bool memoryReadable = true;
     MemoryStatus memory{8'000'000'000, 4'000'000'000, 4'000'000'000, 100'000'000'000};
-    std::string currentDirectory;  // empty: the real one
+    mutable std::string currentDirectory;  // empty: the real one; a change of it lands here
     bool failOsVersion = false;    // the version call raises a failure
 
     bool GlobalMemoryStatus(MemoryStatus& status) const override
@@ -41,6 +41,11 @@ public:
     std::string CurrentDirectory() const override
     {
         return currentDirectory.empty() ? SystemFacts::CurrentDirectory() : currentDirectory;
+    }
+    bool SetCurrentDirectory(const std::string& folder) const override
+    {
+        currentDirectory = folder;
+        return true;
     }
 };
 
