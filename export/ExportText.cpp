@@ -1,5 +1,7 @@
 #include "export/ExportText.h"
 
+#include <QXmlStreamReader>
+
 #include <cassert>
 #include <string_view>
 #include <vector>
@@ -270,7 +272,23 @@ void EmitXml(const ExportCells& cells, int rows, int cols, const XmlTags& tags, 
     sink.Put(kXmlEnd);
 }
 
-// Letters and the underscore (the colon left out: it would be read as a namespace prefix).
+// The XML readers in wide use (Qt's, expat) still hold names to the letter and digit tables of
+// XML's first editions, which allow far fewer characters beyond ASCII than the current rules;
+// a name they refuse makes the whole document unreadable to them. Qt's reader applies exactly
+// those tables, so it is asked about each such character.
+bool OlderReadersAccept(char32_t c, bool first)
+{
+    if (c < 0x80)
+        return true;
+    const QString name = (first ? QString() : QStringLiteral("a")) + QString::fromUcs4(&c, 1);
+    QXmlStreamReader reader(QStringLiteral("<") + name + QStringLiteral("/>"));
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+// XML's current rules. Letters and the underscore (the colon left out: it would be read as a
+// namespace prefix).
 bool IsNameStartCharacter(char32_t c)
 {
     return (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xD6)
@@ -284,6 +302,12 @@ bool IsNameCharacter(char32_t c)
 {
     return IsNameStartCharacter(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7
         || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// A character that every reader takes at that place of a name.
+bool KeptInName(char32_t c, bool first)
+{
+    return (first ? IsNameStartCharacter(c) : IsNameCharacter(c)) && OlderReadersAccept(c, first);
 }
 
 } // namespace
@@ -310,10 +334,10 @@ QString XmlElementName(const QString& label)
     QString name;
     bool first = true;
     ForEachCodePoint(label, [&](char32_t c) {
-        if (first && !IsNameStartCharacter(c))
+        if (first && !KeptInName(c, true))
             name += QChar('_');
         first = false;
-        if (IsNameCharacter(c))
+        if (KeptInName(c, false))
             name += QString::fromUcs4(&c, 1);
         else
             name += QChar('_');

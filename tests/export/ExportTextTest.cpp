@@ -230,7 +230,11 @@ INSTANTIATE_TEST_SUITE_P(Labels, XmlElementNameTest,
                                            NameCase{"a.b-c_1", "a.b-c_1"}, NameCase{"Column:12", "Column_12"},
                                            NameCase{"1st", "_1st"}, NameCase{".x", "_.x"},
                                            NameCase{"", "_"}, NameCase{"a&b<c>\"d'", "a_b_c__d_"},
-                                           NameCase{"Größe", "Größe"}, NameCase{"€uro", "€uro"}, NameCase{"×2", "__2"},
+                                           NameCase{"Größe", "Größe"}, NameCase{"×2", "__2"},
+                                           // Characters that only XML's current rules allow in
+                                           // names, which Qt's reader and expat refuse.
+                                           NameCase{"€uro", "__uro"}, NameCase{"Preis€", "Preis_"},
+                                           NameCase{"😀", "__"}, NameCase{"漢字 Ω", "漢字_Ω"},
                                            NameCase{"a\tb", "a_b"}));
 
 TEST(SpacesToUnderscores, ReplacesEveryBlankOnly)
