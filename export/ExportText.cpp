@@ -20,10 +20,18 @@ const char* const kHtmlOddCell = "<TD class=lineitem-odd valign=top>";
 const char* const kXmlStart = "<?xml version=\"1.0\"?><Dataset1>";
 const char* const kXmlEnd = "</Dataset1>";
 
-// How a cell's text is put into the export.
-enum class Escape { None, DoubleQuotes, Markup };
+// How a cell's text is put into the export. XmlMarkup is Markup for a document that XML
+// readers must accept: a character that XML cannot hold at all (a control character other
+// than tab, U+FFFE, U+FFFF) becomes U+FFFD, as a lone surrogate does.
+enum class Escape { None, DoubleQuotes, Markup, XmlMarkup };
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The characters an XML document may hold (line breaks never reach it).
+bool IsXmlCharacter(char32_t c)
+{
+    return c == '\t' || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000;
+}
 
 // Calls visit for each code point of the text; a lone surrogate counts as U+FFFD.
 template <class Visit>
@@ -134,6 +142,8 @@ private:
         switch (escape) {
         case Escape::DoubleQuotes: return unit != '"';
         case Escape::Markup: return unit != '&' && unit != '<' && unit != '>';
+        case Escape::XmlMarkup:
+            return unit != '&' && unit != '<' && unit != '>' && (unit >= 0x20 || unit == '\t');
         case Escape::None: return true;
         }
         return true;
@@ -150,7 +160,9 @@ private:
     {
         if (escape == Escape::DoubleQuotes && c == '"')
             return Put("\"\"");
-        if (escape == Escape::Markup) {
+        if (escape == Escape::XmlMarkup && !IsXmlCharacter(c))
+            c = kReplacementCharacter;
+        if (escape == Escape::Markup || escape == Escape::XmlMarkup) {
             switch (c) {
             case '&': return Put("&amp;");
             case '<': return Put("&lt;");
@@ -264,7 +276,7 @@ void EmitXml(const ExportCells& cells, int rows, int cols, const XmlTags& tags, 
         sink.Put("<DataRow>");
         for (int c = 1; c < cols; ++c) {
             sink.PutText(tags.opening[std::size_t(c)], Escape::None);
-            sink.PutCell(cells.Cells(c, r), Escape::Markup, c, r);
+            sink.PutCell(cells.Cells(c, r), Escape::XmlMarkup, c, r);
             sink.PutText(tags.closing[std::size_t(c)], Escape::None);
         }
         sink.Put("</DataRow>\r\n");
