@@ -53,7 +53,7 @@ class LimitsTest : public ExportWindowTest, public ::testing::WithParamInterface
 TEST_P(LimitsTest, OpensWholeAndSavesTheSameBytes)
 {
     const LimitCase& c = GetParam();
-    OpenText(c.text);
+    ASSERT_NO_FATAL_FAILURE(OpenText(c.text));
     const TStringGrid& grid = *Form().StringGrid1;
     ASSERT_EQ(grid.ColCount(), c.columns + 1);
     ASSERT_EQ(grid.RowCount(), 2);

@@ -37,10 +37,14 @@ protected:
         const int columns = int(table_.front().size());
         {
             const DialogAnswer typeCount = [columns](QDialog& dialog) {
-                auto& box = dynamic_cast<TInputBox&>(dialog);
-                box.Edit->setText(QString::number(columns));
-                box.OKButton->click();
-                return box.result();
+                auto* box = qobject_cast<TInputBox*>(&dialog);
+                if (!box) {
+                    ADD_FAILURE() << "expected the input box, got " << dialog.metaObject()->className();
+                    return int(QDialog::Rejected);
+                }
+                box->Edit->setText(QString::number(columns));
+                box->OKButton->click();
+                return box->result();
             };
             Answers answers({typeCount, Press("OKBtn")});
             Form().ToolButton9Click();
@@ -80,9 +84,9 @@ protected:
 TEST_P(RoundTripTest, CommaExportOpensAgainIntoTheSameGrid)
 {
     SCOPED_TRACE(Describe(GetParam(), table_));
-    PutIntoTheGrid();
-    Export("round.csv");
-    Open(InDir("round.csv"));
+    ASSERT_NO_FATAL_FAILURE(PutIntoTheGrid());
+    ASSERT_NO_FATAL_FAILURE(Export("round.csv"));
+    ASSERT_NO_FATAL_FAILURE(Open(InDir("round.csv")));
     EXPECT_EQ(Form().windowTitle(), " File: " + InDir("round.csv"));
     const Table reopened = Grid();
     ASSERT_EQ(reopened.size(), table_.size());
@@ -93,8 +97,8 @@ TEST_P(RoundTripTest, CommaExportOpensAgainIntoTheSameGrid)
 TEST_P(RoundTripTest, XmlExportGivesEveryCellBack)
 {
     SCOPED_TRACE(Describe(GetParam(), table_));
-    PutIntoTheGrid();
-    Export("round.xml");
+    ASSERT_NO_FATAL_FAILURE(PutIntoTheGrid());
+    ASSERT_NO_FATAL_FAILURE(Export("round.xml"));
     const QByteArray document = QByteArray::fromStdString(ReadBytes(InDir("round.xml")));
     QXmlStreamReader reader(document);
     ASSERT_TRUE(reader.namespaceProcessing());
@@ -122,8 +126,8 @@ TEST_P(RoundTripTest, XmlExportGivesEveryCellBack)
 TEST_P(RoundTripTest, HtmlExportShowsEveryCell)
 {
     SCOPED_TRACE(Describe(GetParam(), table_));
-    PutIntoTheGrid();
-    Export("round.html");
+    ASSERT_NO_FATAL_FAILURE(PutIntoTheGrid());
+    ASSERT_NO_FATAL_FAILURE(Export("round.html"));
     HtmlTableReader page;
     ASSERT_TRUE(page.Read(QByteArray::fromStdString(ReadBytes(InDir("round.html"))))) << page.Error().toStdString();
     ASSERT_EQ(page.Rows().size(), table_.size());
