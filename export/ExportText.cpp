@@ -1,5 +1,7 @@
 #include "export/ExportText.h"
 
+#include <QXmlStreamReader>
+
 #include <cassert>
 #include <string_view>
 #include <vector>
@@ -18,10 +20,18 @@ const char* const kHtmlOddCell = "<TD class=lineitem-odd valign=top>";
 const char* const kXmlStart = "<?xml version=\"1.0\"?><Dataset1>";
 const char* const kXmlEnd = "</Dataset1>";
 
-// How a cell's text is put into the export.
-enum class Escape { None, DoubleQuotes, Markup };
+// How a cell's text is put into the export. XmlMarkup is Markup for a document that XML
+// readers must accept: a character that XML cannot hold at all (a control character other
+// than tab, U+FFFE, U+FFFF) becomes U+FFFD, as a lone surrogate does.
+enum class Escape { None, DoubleQuotes, Markup, XmlMarkup };
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The characters an XML document may hold (line breaks never reach it).
+bool IsXmlCharacter(char32_t c)
+{
+    return c == '\t' || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000;
+}
 
 // Calls visit for each code point of the text; a lone surrogate counts as U+FFFD.
 template <class Visit>
@@ -132,6 +142,8 @@ private:
         switch (escape) {
         case Escape::DoubleQuotes: return unit != '"';
         case Escape::Markup: return unit != '&' && unit != '<' && unit != '>';
+        case Escape::XmlMarkup:
+            return unit != '&' && unit != '<' && unit != '>' && (unit >= 0x20 || unit == '\t');
         case Escape::None: return true;
         }
         return true;
@@ -148,7 +160,9 @@ private:
     {
         if (escape == Escape::DoubleQuotes && c == '"')
             return Put("\"\"");
-        if (escape == Escape::Markup) {
+        if (escape == Escape::XmlMarkup && !IsXmlCharacter(c))
+            c = kReplacementCharacter;
+        if (escape == Escape::Markup || escape == Escape::XmlMarkup) {
             switch (c) {
             case '&': return Put("&amp;");
             case '<': return Put("&lt;");
@@ -262,7 +276,7 @@ void EmitXml(const ExportCells& cells, int rows, int cols, const XmlTags& tags, 
         sink.Put("<DataRow>");
         for (int c = 1; c < cols; ++c) {
             sink.PutText(tags.opening[std::size_t(c)], Escape::None);
-            sink.PutCell(cells.Cells(c, r), Escape::Markup, c, r);
+            sink.PutCell(cells.Cells(c, r), Escape::XmlMarkup, c, r);
             sink.PutText(tags.closing[std::size_t(c)], Escape::None);
         }
         sink.Put("</DataRow>\r\n");
@@ -270,7 +284,23 @@ void EmitXml(const ExportCells& cells, int rows, int cols, const XmlTags& tags, 
     sink.Put(kXmlEnd);
 }
 
-// Letters and the underscore (the colon left out: it would be read as a namespace prefix).
+// The XML readers in wide use (Qt's, expat) still hold names to the letter and digit tables of
+// XML's first editions, which allow far fewer characters beyond ASCII than the current rules;
+// a name they refuse makes the whole document unreadable to them. Qt's reader applies exactly
+// those tables, so it is asked about each such character.
+bool OlderReadersAccept(char32_t c, bool first)
+{
+    if (c < 0x80)
+        return true;
+    const QString name = (first ? QString() : QStringLiteral("a")) + QString::fromUcs4(&c, 1);
+    QXmlStreamReader reader(QStringLiteral("<") + name + QStringLiteral("/>"));
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+// XML's current rules. Letters and the underscore (the colon left out: it would be read as a
+// namespace prefix).
 bool IsNameStartCharacter(char32_t c)
 {
     return (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xD6)
@@ -284,6 +314,12 @@ bool IsNameCharacter(char32_t c)
 {
     return IsNameStartCharacter(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7
         || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// A character that every reader takes at that place of a name.
+bool KeptInName(char32_t c, bool first)
+{
+    return (first ? IsNameStartCharacter(c) : IsNameCharacter(c)) && OlderReadersAccept(c, first);
 }
 
 } // namespace
@@ -310,10 +346,10 @@ QString XmlElementName(const QString& label)
     QString name;
     bool first = true;
     ForEachCodePoint(label, [&](char32_t c) {
-        if (first && !IsNameStartCharacter(c))
+        if (first && !KeptInName(c, true))
             name += QChar('_');
         first = false;
-        if (IsNameCharacter(c))
+        if (KeptInName(c, false))
             name += QString::fromUcs4(&c, 1);
         else
             name += QChar('_');

@@ -31,9 +31,10 @@ ExportText BuildXmlText(const ExportCells& cells);
 
 // The label with every blank replaced by an underscore.
 QString SpacesToUnderscores(const QString& text);
-// An element name that namespace-aware XML parsers accept: a name that already is one stays
-// unchanged, every other character becomes "_", and "_" goes in front of a name that would
-// be empty or begin with a digit, "-" or ".".
+// An element name that namespace-aware XML parsers accept, those that still follow the name
+// tables of XML's first editions included: a name that already is one stays unchanged, every
+// other character becomes "_", and "_" goes in front of a name that would be empty or begin
+// with a digit, "-" or ".".
 QString XmlElementName(const QString& label);
 // "<name>" or "</name>" for data column dataColumn (grid column dataColumn + 1).
 QString XmlTagFor(const ExportCells& cells, int dataColumn, bool closing);

@@ -33,7 +33,18 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // VALUE2 as QSettings reads the stored file, from a copy under a new name: QSettings keeps
+    // each file it has read in a per-process cache, which can miss a replacement made within
+    // the same second.
+    int ReadBySettings()
+    {
+        const QString copy = dir_.filePath(QString("copy%1.ini").arg(++copies_));
+        EXPECT_TRUE(QFile::copy(StorePath(), copy));
+        return QSettings(copy, QSettings::IniFormat).value("VALUE2").toInt();
+    }
+
     QTemporaryDir dir_;
+    int copies_ = 0;
 };
 
 TEST_F(ExportCounterStoreTest, DefaultFileIsTheQSettingsIniFileOfTheOrganisation)
@@ -47,10 +58,10 @@ TEST_F(ExportCounterStoreTest, FirstUseStoresZeroThenCountsUp)
 {
     const ExportCounterStore store(StorePath());
     EXPECT_EQ(store.Advance(), 0);
-    EXPECT_EQ(QSettings(StorePath(), QSettings::IniFormat).value("VALUE2").toInt(), 0);
+    EXPECT_EQ(ReadBySettings(), 0);
     EXPECT_EQ(store.Advance(), 1);
     EXPECT_EQ(ExportCounterStore(StorePath()).Advance(), 2);
-    EXPECT_EQ(QSettings(StorePath(), QSettings::IniFormat).value("VALUE2").toInt(), 2);
+    EXPECT_EQ(ReadBySettings(), 2);
 }
 
 struct StoredCase {

@@ -7,7 +7,9 @@
 
 #include <optional>
 
+#include <csignal>
 #include <sys/fsuid.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +34,31 @@ public:
 
 private:
     bool root_;
+};
+
+// The disk fills up while it lives: no file of this process grows beyond `room` bytes, and a
+// write past that stops short (EFBIG) instead of ending the process.
+class ScopedFullDisk {
+public:
+    explicit ScopedFullDisk(rlim_t room)
+        : previousSignal_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = room;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    ScopedFullDisk(const ScopedFullDisk&) = delete;
+    ScopedFullDisk& operator=(const ScopedFullDisk&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int);
 };
 
 enum class Target { ReadOnlyFolder, MissingFolder, RamDisk, Remote };
@@ -100,6 +127,55 @@ INSTANTIATE_TEST_SUITE_P(Targets, FailedWriteTest,
                                            FailedWriteCase{"RamDiskHtml", Target::RamDisk, "a.html"},
                                            FailedWriteCase{"RemoteComma", Target::Remote, "a.csv"},
                                            FailedWriteCase{"RemoteXml", Target::Remote, "a.xml"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DiskFullCase {
+    const char* name;
+    const char* chosen;
+    const char* full;  // the file whose write runs out of room
+    const char* kept;  // a file the failed attempt leaves, complete, or nullptr
+};
+
+std::ostream& operator<<(std::ostream& out, const DiskFullCase& c) { return out << c.name; }
+
+class DiskFullTest : public ExportWindowTest, public ::testing::WithParamInterface<DiskFullCase> {};
+
+// Room for a few bytes of the table: the write stops short, its partial file is removed, the
+// dialog comes back, and once there is room again the same grid is saved in full.
+TEST_P(DiskFullTest, ShortWriteLeavesNoPartialFileAndTheNextAttemptSaves)
+{
+    OpenText(kSmallTable);
+    const auto before = GridCellsOf(Form());
+    std::optional<ScopedFullDisk> full;
+    const ScopedExportWriteHook hook([&](TCommaFile& file) {
+        if (file.FileName == EngineFileName(InDir(GetParam().full)))
+            full.emplace(kSmallTable.size() / 2);
+    });
+    const DialogAnswer afterRoomIsFreed = [&](QDialog& dialog) {
+        full.reset();
+        return Choose(InDir("saved.csv"))(dialog);
+    };
+    Answers answers({Choose(InDir(GetParam().chosen)), Ok(), afterRoomIsFreed, Ok()});
+    EXPECT_TRUE(Form().SaveToNewFile());
+    EXPECT_EQ(Messages(), (MessageList{kNoteMessage, kNoteMessage}));
+    EXPECT_FALSE(QFile::exists(InDir(GetParam().full)));
+    QStringList expected{"saved.csv"};
+    if (GetParam().kept)
+        expected << GetParam().kept;
+    QStringList files = Files();
+    files.sort();
+    expected.sort();
+    EXPECT_EQ(files, expected);
+    EXPECT_EQ(ReadBytes(InDir("saved.csv")), kSmallTable);
+    EXPECT_EQ(GridCellsOf(Form()), before);
+    EXPECT_EQ(Form().windowTitle(), " File: " + InDir("saved.csv"));
+    ExpectIdle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, DiskFullTest,
+                         ::testing::Values(DiskFullCase{"CommaExport", "c.csv", "c.csv", nullptr},
+                                           DiskFullCase{"XmlExport", "x.xml", "x.xml", nullptr},
+                                           DiskFullCase{"HtmlBackup", "h.html", "h.BCSV", "h.html"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct RaceCase {

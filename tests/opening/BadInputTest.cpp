@@ -9,6 +9,8 @@
 #include <QTextEdit>
 #include <map>
 
+#include <sys/resource.h>
+
 namespace {
 
 const QString kHint = " If your file did not load, fix the format violation ... ";
@@ -137,5 +139,48 @@ TEST_F(BadInputTest, AFileTooBigForTheMemoryTestShowsTheEngineMessage)
                       "memory that is available."));
     EXPECT_EQ(form_->RichEdit2->SelectedText(), "S");
 }
+
+struct GigabyteCase {
+    const char* name;
+    std::uint64_t totalPhys;
+    std::uint64_t availPhys;
+};
+
+std::ostream& operator<<(std::ostream& out, const GigabyteCase& c) { return out << c.name; }
+
+class GigabyteFileTest : public BadInputTest, public ::testing::WithParamInterface<GigabyteCase> {};
+
+// The peak resident size of this process, in bytes.
+std::uint64_t PeakResidentBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::uint64_t(usage.ru_maxrss) * 1024;
+}
+
+// A file of 1 GiB (sparse, so it costs nothing on disk) fails either half of the engine's
+// memory test with its message, before a buffer for it is allocated.
+TEST_P(GigabyteFileTest, IsRefusedWithoutAllocatingItsBuffer)
+{
+    const QString path = Write("big.csv", "\"a\"");
+    ASSERT_TRUE(QFile::resize(path, qint64{1} << 30));
+    form_.Facts().memory.TotalPhys = GetParam().totalPhys;
+    form_.Facts().memory.AvailPhys = GetParam().availPhys;
+    const std::uint64_t peakBefore = PeakResidentBytes();
+    Open(path, "");
+    ExpectRefused();
+    EXPECT_EQ(form_->RichEdit1->toPlainText(),
+              AsShown("The file was not loaded.\r\n\r\nThe file is too big to process efficiently in the "
+                      "memory that is available."));
+    EXPECT_EQ(form_->CommaFile->GetSize(), 1u << 30);
+    EXPECT_EQ(form_->CommaFile->Buffer->size(), 0u);
+    EXPECT_LT(PeakResidentBytes() - peakBefore, std::uint64_t{256} << 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MemoryFigures, GigabyteFileTest,
+    ::testing::Values(GigabyteCase{"TotalBelow25Times", 24ull << 30, 16ull << 30},
+                      GigabyteCase{"AvailableBelowTheSize", 64ull << 30, 512ull << 20}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
