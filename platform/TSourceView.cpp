@@ -46,8 +46,6 @@ void TSourceView::SetText(const QString& prefix, std::shared_ptr<const std::stri
     }
     prefixTail_ = prefix.mid(from);
     BuildLineIndex();
-    checkpoints_.clear();
-    bytesLength_ = encoding_ == Latin1 ? qint64(bytes_->size()) : -1;
     selStart_ = selLength_ = anchor_ = 0;
     colouredStart_ = colouredLength_ = 0;
     verticalScrollBar()->setValue(0);
@@ -62,19 +60,33 @@ void TSourceView::Clear()
 }
 
 // One pass over the bytes: memchr finds the next LF and the next CR, whichever comes first
-// ends the line (a CR directly followed by an LF ends it once).
+// ends the line (a CR directly followed by an LF ends it once). For UTF-8 the characters of
+// each stretch of CheckpointEvery lines are counted right after the stretch was searched,
+// while its bytes are still in the cache, so a position anywhere in the text is known
+// without a second pass over all of it.
 void TSourceView::BuildLineIndex()
 {
     lineStarts_.clear();
+    checkpoints_.clear();
     longestLine_ = 0;
     const char* const begin = bytes_->data();
     const char* const end = begin + std::min<std::size_t>(bytes_->size(), UINT32_MAX);
     lineStarts_.reserve(std::size_t(end - begin) / 64 + 1);
-    lineStarts_.push_back(0);
+    qint64 position = 0;
+    const char* counted = begin;  // characters before this byte are in position
+    auto addLineStart = [&](const char* at) {
+        lineStarts_.push_back(quint32(at - begin));
+        if (encoding_ == Latin1 || (lineStarts_.size() - 1) % CheckpointEvery != 0)
+            return;
+        position += DecodedLength(std::string_view(counted, std::size_t(at - counted)), encoding_);
+        counted = at;
+        checkpoints_.push_back(position);
+    };
     auto find = [end](const char* from, char c) {
         const void* hit = std::memchr(from, c, std::size_t(end - from));
         return hit ? static_cast<const char*>(hit) : end;
     };
+    addLineStart(begin);
     const char* nextLf = find(begin, '\n');
     const char* nextCr = find(begin, '\r');
     const char* lineStart = begin;
@@ -84,7 +96,7 @@ void TSourceView::BuildLineIndex()
         if (brk == nextCr && after < end && *after == '\n')
             ++after;
         longestLine_ = std::max(longestLine_, int(std::min<qsizetype>(brk - lineStart, INT_MAX)));
-        lineStarts_.push_back(quint32(after - begin));
+        addLineStart(after);
         lineStart = after;
         if (nextLf < after)
             nextLf = find(after, '\n');
@@ -92,23 +104,8 @@ void TSourceView::BuildLineIndex()
             nextCr = find(after, '\r');
     }
     longestLine_ = std::max(longestLine_, int(std::min<qsizetype>(end - lineStart, INT_MAX)));
-}
-
-void TSourceView::EnsurePositionIndex() const
-{
-    if (bytesLength_ >= 0)
-        return;
-    checkpoints_.clear();
-    qint64 position = 0;
-    const int lines = ByteLineCount();
-    for (int line = 0; line < lines; line += CheckpointEvery) {
-        checkpoints_.push_back(position);
-        const qsizetype from = ByteLineStart(line);
-        const qsizetype to = line + CheckpointEvery < lines ? ByteLineStart(line + CheckpointEvery)
-                                                            : qsizetype(bytes_->size());
-        position += DecodedLength(std::string_view(bytes_->data() + from, std::size_t(to - from)), encoding_);
-    }
-    bytesLength_ = position;
+    const std::string_view rest(counted, bytes_->size() - std::size_t(counted - begin));
+    bytesLength_ = encoding_ == Latin1 ? qint64(bytes_->size()) : position + DecodedLength(rest, encoding_);
 }
 
 int TSourceView::ByteLineCount() const
@@ -139,7 +136,6 @@ qint64 TSourceView::PositionOfByteLine(int line) const
 {
     if (encoding_ == Latin1)
         return ByteLineStart(line);
-    EnsurePositionIndex();
     const int base = line / CheckpointEvery * CheckpointEvery;
     const qsizetype from = ByteLineStart(base);
     return checkpoints_[std::size_t(line / CheckpointEvery)]
@@ -200,7 +196,6 @@ int TSourceView::LineOfPosition(int position) const
 
 int TSourceView::TextLength() const
 {
-    EnsurePositionIndex();
     return int(std::min<qint64>(prefix_.size() + bytesLength_, INT_MAX));
 }
 

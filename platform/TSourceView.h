@@ -62,7 +62,6 @@ private:
     };
 
     void BuildLineIndex();
-    void EnsurePositionIndex() const;
     int ByteLineCount() const;
     qsizetype ByteLineStart(int line) const;
     qsizetype ByteLineEnd(int line) const;   // before the line break
@@ -84,11 +83,10 @@ private:
     std::vector<quint32> lineStarts_;    // byte offset of each line of the bytes part
     int longestLine_ = 0;                // in bytes
 
-    // For UTF-8: the position of every CheckpointEvery-th line of the bytes part, built on
-    // first need.
+    // For UTF-8: the position of every CheckpointEvery-th line of the bytes part.
     static constexpr int CheckpointEvery = 256;
-    mutable std::vector<qint64> checkpoints_;
-    mutable qint64 bytesLength_ = -1;    // characters of the decoded bytes
+    std::vector<qint64> checkpoints_;
+    qint64 bytesLength_ = 0;             // characters of the decoded bytes
 
     int selStart_ = 0;
     int selLength_ = 0;
