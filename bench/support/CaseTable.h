@@ -1,7 +1,8 @@
 #pragma once
 // Benchmarks whose cases print several figures each: the table of cases with the meaning of
 // each figure, every case run on a file several times (each run a fresh child process), and
-// the medians printed as they come.
+// the medians printed. The runs go round the cases in turn, so that a spell of load on the
+// machine falls on all of them alike rather than on one case's runs.
 
 #include "bench/support/ChildRun.h"
 
@@ -41,15 +42,20 @@ inline FileResults RunCases(const std::vector<BenchCase>& cases, const std::stri
         std::fprintf(stderr, "no file %s\n", path.c_str());
         std::exit(2);
     }
-    FileResults results{path.substr(path.find_last_of('/') + 1), double(st.st_size) / 1048576.0, {}};
-    for (const BenchCase& c : cases) {
-        results.Cases.push_back(MedianFigures(command(c.Name), runs));
-        const Figures& r = results.Cases.back();
-        std::printf("%-16s %7.1f %-10s", results.Name.c_str(), results.MB, c.Name);
-        for (std::size_t i = 0; i < c.Figures.size(); ++i)
-            std::printf(" %9.3f %-15s", r.Value(i), c.Figures[i]);
-        std::printf(" peak %7.1f MB\n", r.PeakMB);
-        std::fflush(stdout);
+    std::vector<std::vector<Figures>> samples(cases.size());
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t c = 0; c < cases.size(); ++c)
+            samples[c].push_back(RunFigures(command(cases[c].Name)));
     }
+    FileResults results{path.substr(path.find_last_of('/') + 1), double(st.st_size) / 1048576.0, {}};
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        results.Cases.push_back(MedianFigures(samples[c]));
+        const Figures& r = results.Cases.back();
+        std::printf("%-16s %7.1f %-10s", results.Name.c_str(), results.MB, cases[c].Name);
+        for (std::size_t i = 0; i < cases[c].Figures.size(); ++i)
+            std::printf(" %9.3f %-15s", r.Value(i), cases[c].Figures[i]);
+        std::printf(" peak %7.1f MB\n", r.PeakMB);
+    }
+    std::fflush(stdout);
     return results;
 }

@@ -128,12 +128,12 @@ inline Figures RunFigures(const std::vector<std::string>& command)
     return figures;
 }
 
-inline Figures MedianFigures(const std::vector<std::string>& command, int runs)
+// Each figure of the result is the median of that figure over the runs.
+inline Figures MedianFigures(const std::vector<Figures>& runs)
 {
     std::vector<std::vector<double>> values;
     std::vector<double> peaks;
-    for (int i = 0; i < runs; ++i) {
-        const Figures f = RunFigures(command);
+    for (const Figures& f : runs) {
         values.resize(std::max(values.size(), f.Values.size()));
         for (std::size_t v = 0; v < f.Values.size(); ++v)
             values[v].push_back(f.Values[v]);

@@ -57,6 +57,30 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, SourceViewFaultLineTest,
         FaultLineCase{"LastLineWithoutBreak", "\"a\"\n\"bad", Utf8, 4, 8, "\"bad"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Far into a long text every position still counts characters, not bytes: lines hold two-,
+// three- and four-byte characters (the last one a UTF-16 surrogate pair) and end in CR LF,
+// LF or CR, over many stretches of lines that the view counts at a time.
+TEST(SourceViewTest, PositionsDeepInAMultiByteTextCountCharacters)
+{
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    std::string text;
+    for (int i = 0; i < 1300; ++i)
+        text += "\"" + std::string(i % 2 ? "\xC3\xA9" : "\xE2\x82\xAC") + std::to_string(i) + "\xF0\x9F\x98\x80\"" + ends[i % 3];
+    TSourceView view;
+    view.SetText(Prefix, Bytes(text), Utf8);
+    const auto expected = [&](std::size_t byte) {
+        return int(Prefix.size() + QString::fromUtf8(text.data(), qsizetype(byte)).size());
+    };
+    for (const char* needle : {"\"\xE2\x82\xAC" "256", "\"\xC3\xA9" "511", "\"\xE2\x82\xAC" "512", "\"\xC3\xA9" "1299"}) {
+        const std::size_t line = text.find(needle);
+        ASSERT_NE(line, std::string::npos) << needle;
+        for (const std::size_t byte : {line, line + 4, text.find('\"', line + 1) + 1})
+            EXPECT_EQ(view.PositionOfByte(qsizetype(byte)), expected(byte)) << needle << " byte " << byte;
+    }
+    EXPECT_EQ(view.TextLength(), Prefix.size() + QString::fromUtf8(text).size());
+    EXPECT_EQ(view.PositionOfByte(qsizetype(text.size())), view.TextLength());
+}
+
 TEST(SourceViewTest, PrefixLinesAndPositions)
 {
     TSourceView view;
