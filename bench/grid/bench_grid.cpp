@@ -6,15 +6,15 @@
 //               the header cell and the record numbers, pending events handled (and the growth
 //               of the resident size it causes)
 //   read        load + fill, then every cell read back through Cells()
-//   scroll      load + fill, then top to bottom in 100 steps, one screen painted per step
-//               (three passes)
+//   scroll      load + fill, then top left to bottom right in 100 steps, one screen painted
+//               per step (three passes)
 //   jump        load + fill, then a cell deep in the table made current and the screen painted
 //   grow        load + fill, then one row appended (count, its cells, made current, painted),
 //               then one column appended (count, a cell in every row, painted)
 //   settext     load, a shown source view painted once, then its SetText of the file's text,
 //               the growth of the resident size, and the first paint of the new text
-//   viewscroll  load + settext, then the source view top to bottom in 100 steps, painted
-//               (three passes)
+//   viewscroll  load + settext, then the source view top left to bottom right in 100 steps,
+//               painted (three passes)
 //   mark        load + settext, then the first mark deep in the text with its paint, and a
 //               second mark elsewhere with its paint
 // Every child starts Qt (offscreen) before loading, so the baseline holds Qt's own memory.
@@ -119,13 +119,13 @@ std::vector<double> ReadAll(TStringGrid& grid)
     return {seconds};
 }
 
-// Scrolls the widget from top to bottom in 100 steps, painting a screen at each, three times
-// over: the mean and the slowest time of a step in the first pass, and the slowest step when
-// each step counts with its best pass (what a screen costs when the machine did not take the
-// processor away in the middle), in milliseconds.
+// Scrolls the widget from top left to bottom right in 100 steps, painting a screen at each,
+// three times over: the mean and the slowest time of a step in the first pass, and the
+// slowest step when each step counts with its best pass (what a screen costs when the machine
+// did not take the processor away in the middle), in milliseconds.
 std::vector<double> Scroll(QAbstractScrollArea& area, QImage& image)
 {
-    QScrollBar* bar = area.verticalScrollBar();
+    QScrollBar* bars[] = {area.verticalScrollBar(), area.horizontalScrollBar()};
     constexpr int Steps = 100;
     constexpr int Passes = 3;
     std::vector<double> first;
@@ -133,7 +133,8 @@ std::vector<double> Scroll(QAbstractScrollArea& area, QImage& image)
     for (int pass = 0; pass < Passes; ++pass) {
         for (int step = 0; step <= Steps; ++step) {
             const double seconds = Seconds([&] {
-                bar->setValue(int(qint64(bar->maximum()) * step / Steps));
+                for (QScrollBar* bar : bars)
+                    bar->setValue(int(qint64(bar->maximum()) * step / Steps));
                 area.render(&image);
             });
             if (pass == 0)

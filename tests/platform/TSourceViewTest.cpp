@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +80,30 @@ TEST(SourceViewTest, PositionsDeepInAMultiByteTextCountCharacters)
     }
     EXPECT_EQ(view.TextLength(), Prefix.size() + QString::fromUtf8(text).size());
     EXPECT_EQ(view.PositionOfByte(qsizetype(text.size())), view.TextLength());
+}
+
+// A line too long to lay out whole is decoded only around what is on screen: scrolled to a
+// character far along a multi-byte line, it looks exactly like a short line that starts with
+// that character.
+TEST(SourceViewTest, ALongLineScrolledAlongShowsTheCharactersThere)
+{
+    std::string line;
+    for (int i = 0; i < 2000; ++i)
+        line += "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";  // five positions, ten bytes
+    const int first = 6001;                             // the second character of a group
+    TSourceView longView;
+    TSourceView shortView;
+    QImage longImage(400, 100, QImage::Format_RGB32);
+    QImage shortImage(longImage.size(), QImage::Format_RGB32);
+    for (TSourceView* view : {&longView, &shortView})
+        view->resize(longImage.size() + QSize(view->verticalScrollBar()->sizeHint().width(), 40));
+    longView.SetText("", Bytes(line), Utf8);
+    shortView.SetText("", Bytes(line.substr(first / 5 * 10 + 1, 400)), Utf8);
+    longView.horizontalScrollBar()->setValue(first * longView.fontMetrics().averageCharWidth());
+    ASSERT_GT(longView.horizontalScrollBar()->value(), 0);
+    longView.viewport()->render(&longImage);
+    shortView.viewport()->render(&shortImage);
+    EXPECT_TRUE(longImage.copy(0, 0, 300, 40) == shortImage.copy(0, 0, 300, 40));
 }
 
 TEST(SourceViewTest, PrefixLinesAndPositions)
