@@ -26,6 +26,10 @@ void ColumnWidthTable::Note(int column, std::string_view text, bool utf8)
     // Entry 0, the record-number column, is never raised.
     if (column < 1 || column >= Size)
         return;
+    // A text has no more characters than bytes: one no longer than the entry leaves it, and
+    // most cells of a large table are, so they are not counted.
+    if (text.size() <= std::size_t(entries_[column]))
+        return;
     if (CharacterCount(text, utf8) > entries_[column])
         entries_[column] = CharacterCount(Trimmed(text), utf8);
 }

@@ -5,6 +5,7 @@
 #include "dialogs/UnitMessageBoxCDF.h"
 #include "engine/TCommaFile.h"
 #include "mainwindow/ColumnWidthTable.h"
+#include "platform/DrawCellText.h"
 #include "platform/SystemColours.h"
 #include "platform/TFontDialog.h"
 #include "platform/TImage.h"
@@ -130,12 +131,11 @@ void TForm1::StringGrid1DrawCell(QPainter& canvas, int col, int row, const QRect
         if (col <= 0 || row <= 0 || row <= DrawRowThreshold)
             return;
         canvas.save();
-        canvas.setClipRect(rect);
+        canvas.setClipRect(rect, Qt::IntersectClip);
         canvas.fillRect(rect, kInactiveCaptionTextColour);
         canvas.setPen(Qt::black);
         canvas.setFont(StringGrid1->font());
-        canvas.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                        StringGrid1->Cells(col, row));
+        DrawCellText(canvas, rect, StringGrid1->Cells(col, row));
         canvas.restore();
     } catch (...) {
     }

@@ -1,5 +1,6 @@
 #include "platform/TGridCellDelegate.h"
 
+#include "platform/DrawCellText.h"
 #include "platform/TStringGrid.h"
 
 #include <QPainter>
@@ -17,12 +18,11 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QRect& rect = option.rect;
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();
-    painter->setClipRect(rect);
+    painter->setClipRect(rect, Qt::IntersectClip);
     painter->fillRect(rect, selected ? option.palette.color(QPalette::Highlight) : grid_.Color());
     painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(option.font);
-    painter->drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                      grid_.Cells(col, row));
+    DrawCellText(*painter, rect.adjusted(2, 2, -2, 0), grid_.Cells(col, row));
     painter->restore();
     grid_.DrawCellByHook(*painter, col, row, rect);
 }

@@ -1,5 +1,6 @@
 #include "platform/TGridHeader.h"
 
+#include "platform/DrawCellText.h"
 #include "platform/TStringGrid.h"
 
 #include <QPainter>
@@ -31,7 +32,7 @@ void TGridHeader::PaintFixedCell(QPainter& painter, const QRect& rect, const QSt
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.setPen(Qt::black);
-    painter.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    DrawCellText(painter, rect.adjusted(2, 2, -2, 0), text);
 }
 
 void TGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
@@ -40,7 +41,7 @@ void TGridHeader::paintSection(QPainter* painter, const QRect& rect, int logical
     const int col = horizontal ? logicalIndex + grid_.FixedCols() : 0;
     const int row = horizontal ? 0 : logicalIndex + grid_.FixedRows();
     painter->save();
-    painter->setClipRect(rect);
+    painter->setClipRect(rect, Qt::IntersectClip);
     PaintFixedCell(*painter, rect, grid_.Cells(col, row), grid_.FixedColor());
     painter->restore();
     grid_.DrawCellByHook(*painter, col, row, rect);

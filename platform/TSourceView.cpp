@@ -46,8 +46,6 @@ void TSourceView::SetText(const QString& prefix, std::shared_ptr<const std::stri
     }
     prefixTail_ = prefix.mid(from);
     BuildLineIndex();
-    checkpoints_.clear();
-    bytesLength_ = encoding_ == Latin1 ? qint64(bytes_->size()) : -1;
     selStart_ = selLength_ = anchor_ = 0;
     colouredStart_ = colouredLength_ = 0;
     verticalScrollBar()->setValue(0);
@@ -62,19 +60,31 @@ void TSourceView::Clear()
 }
 
 // One pass over the bytes: memchr finds the next LF and the next CR, whichever comes first
-// ends the line (a CR directly followed by an LF ends it once).
+// ends the line (a CR directly followed by an LF ends it once). For UTF-8 the characters of
+// each stretch of CheckpointStride bytes are counted as soon as the search has passed it,
+// while its bytes are still in the cache, so a position anywhere in the text is known
+// without a second pass over all of it.
 void TSourceView::BuildLineIndex()
 {
     lineStarts_.clear();
+    checkpoints_.clear();
     longestLine_ = 0;
     const char* const begin = bytes_->data();
     const char* const end = begin + std::min<std::size_t>(bytes_->size(), UINT32_MAX);
     lineStarts_.reserve(std::size_t(end - begin) / 64 + 1);
-    lineStarts_.push_back(0);
+    qint64 position = 0;
+    std::size_t counted = 0;  // the characters of the bytes before this offset are in position
+    auto countUpTo = [&](std::size_t offset) {
+        for (; encoding_ == Utf8 && counted + CheckpointStride <= offset; counted += CheckpointStride) {
+            checkpoints_.push_back(position);
+            position += DecodedLength(std::string_view(begin + counted, CheckpointStride), encoding_);
+        }
+    };
     auto find = [end](const char* from, char c) {
         const void* hit = std::memchr(from, c, std::size_t(end - from));
         return hit ? static_cast<const char*>(hit) : end;
     };
+    lineStarts_.push_back(0);
     const char* nextLf = find(begin, '\n');
     const char* nextCr = find(begin, '\r');
     const char* lineStart = begin;
@@ -85,6 +95,7 @@ void TSourceView::BuildLineIndex()
             ++after;
         longestLine_ = std::max(longestLine_, int(std::min<qsizetype>(brk - lineStart, INT_MAX)));
         lineStarts_.push_back(quint32(after - begin));
+        countUpTo(std::size_t(after - begin));
         lineStart = after;
         if (nextLf < after)
             nextLf = find(after, '\n');
@@ -92,23 +103,32 @@ void TSourceView::BuildLineIndex()
             nextCr = find(after, '\r');
     }
     longestLine_ = std::max(longestLine_, int(std::min<qsizetype>(end - lineStart, INT_MAX)));
+    countUpTo(bytes_->size());
+    checkpoints_.push_back(position);
+    const std::string_view rest(begin + counted, bytes_->size() - counted);
+    bytesLength_ = encoding_ == Latin1 ? qint64(bytes_->size()) : position + DecodedLength(rest, encoding_);
 }
 
-void TSourceView::EnsurePositionIndex() const
+// The position of a character of the bytes part, prefix excluded, from the byte it starts at.
+qint64 TSourceView::BytesPosition(qsizetype byte) const
 {
-    if (bytesLength_ >= 0)
-        return;
-    checkpoints_.clear();
-    qint64 position = 0;
-    const int lines = ByteLineCount();
-    for (int line = 0; line < lines; line += CheckpointEvery) {
-        checkpoints_.push_back(position);
-        const qsizetype from = ByteLineStart(line);
-        const qsizetype to = line + CheckpointEvery < lines ? ByteLineStart(line + CheckpointEvery)
-                                                            : qsizetype(bytes_->size());
-        position += DecodedLength(std::string_view(bytes_->data() + from, std::size_t(to - from)), encoding_);
-    }
-    bytesLength_ = position;
+    if (encoding_ == Latin1)
+        return byte;
+    const std::size_t stretch = std::size_t(byte) / CheckpointStride;
+    const std::size_t from = stretch * CheckpointStride;
+    return checkpoints_[stretch] + DecodedLength(std::string_view(bytes_->data() + from, std::size_t(byte) - from), encoding_);
+}
+
+// The byte where the character holding a position of the bytes part starts.
+qsizetype TSourceView::ByteOfBytesPosition(qint64 position) const
+{
+    if (encoding_ == Latin1)
+        return std::clamp<qsizetype>(position, 0, qsizetype(bytes_->size()));
+    const auto after = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), std::max<qint64>(position, 0));
+    const std::size_t stretch = std::size_t(after - checkpoints_.begin()) - 1;
+    const std::size_t from = stretch * CheckpointStride;
+    const std::string_view rest(bytes_->data() + from, bytes_->size() - from);
+    return qsizetype(from) + ByteOfPosition(rest, position - checkpoints_[stretch], encoding_);
 }
 
 int TSourceView::ByteLineCount() const
@@ -134,18 +154,6 @@ qsizetype TSourceView::ByteLineEnd(int line) const
     return end;
 }
 
-// The view position of the first character of a line of the bytes part, prefix excluded.
-qint64 TSourceView::PositionOfByteLine(int line) const
-{
-    if (encoding_ == Latin1)
-        return ByteLineStart(line);
-    EnsurePositionIndex();
-    const int base = line / CheckpointEvery * CheckpointEvery;
-    const qsizetype from = ByteLineStart(base);
-    return checkpoints_[std::size_t(line / CheckpointEvery)]
-           + DecodedLength(std::string_view(bytes_->data() + from, std::size_t(ByteLineStart(line) - from)), encoding_);
-}
-
 TSourceView::LineSpan TSourceView::SpanOfLine(int line) const
 {
     const int prefixLines = int(prefixLines_.size());
@@ -159,12 +167,9 @@ TSourceView::LineSpan TSourceView::SpanOfLine(int line) const
     }
     const int byteLine = line - prefixLines;
     const int tail = byteLine == 0 ? int(prefixTail_.size()) : 0;
-    const int start = byteLine == 0 ? int(prefix_.size() - prefixTail_.size())
-                                    : int(prefix_.size() + PositionOfByteLine(byteLine));
-    const qsizetype from = ByteLineStart(byteLine);
-    const auto length = DecodedLength(std::string_view(bytes_->data() + from, std::size_t(ByteLineEnd(byteLine) - from)),
-                                      encoding_);
-    return {start, int(length) + tail};
+    const qint64 from = BytesPosition(ByteLineStart(byteLine));
+    const qint64 length = BytesPosition(ByteLineEnd(byteLine)) - from;
+    return {int(prefix_.size() - tail + from), int(length) + tail};
 }
 
 QString TSourceView::LineText(int line) const
@@ -177,6 +182,24 @@ QString TSourceView::LineText(int line) const
     const QString text = DecodeText(std::string_view(bytes_->data() + from, std::size_t(ByteLineEnd(byteLine) - from)),
                                     encoding_);
     return byteLine == 0 ? prefixTail_ + text : text;
+}
+
+// Up to `count` characters of a line from its character `first` on, decoding only the bytes
+// they take (at most four a character).
+QString TSourceView::LinePart(int line, int first, int count) const
+{
+    const int prefixLines = int(prefixLines_.size());
+    if (line < prefixLines)
+        return prefixLines_[std::size_t(line)].mid(first, count);
+    const int byteLine = line - prefixLines;
+    const QString tail = byteLine == 0 ? prefixTail_ : QString();
+    const qsizetype lineFrom = ByteLineStart(byteLine);
+    const qsizetype lineEnd = ByteLineEnd(byteLine);
+    const qint64 skipped = std::max<qint64>(0, first - tail.size());
+    const qsizetype from = std::clamp(ByteOfBytesPosition(BytesPosition(lineFrom) + skipped), lineFrom, lineEnd);
+    const qsizetype to = std::min(lineEnd, from + qsizetype(count) * 4);
+    const QString text = DecodeText(std::string_view(bytes_->data() + from, std::size_t(to - from)), encoding_);
+    return (tail.mid(first) + text).left(count);
 }
 
 int TSourceView::LineCount() const
@@ -200,21 +223,13 @@ int TSourceView::LineOfPosition(int position) const
 
 int TSourceView::TextLength() const
 {
-    EnsurePositionIndex();
     return int(std::min<qint64>(prefix_.size() + bytesLength_, INT_MAX));
 }
 
 int TSourceView::PositionOfByte(qsizetype byteOffset) const
 {
     byteOffset = std::clamp<qsizetype>(byteOffset, 0, qsizetype(bytes_->size()));
-    if (encoding_ == Latin1)
-        return int(std::min<qint64>(prefix_.size() + byteOffset, INT_MAX));
-    const auto found = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), quint32(byteOffset));
-    const int line = int(found - lineStarts_.begin()) - 1;
-    const qsizetype from = ByteLineStart(line);
-    const qint64 position = PositionOfByteLine(line)
-                            + DecodedLength(std::string_view(bytes_->data() + from, std::size_t(byteOffset - from)), encoding_);
-    return int(std::min<qint64>(prefix_.size() + position, INT_MAX));
+    return int(std::min<qint64>(prefix_.size() + BytesPosition(byteOffset), INT_MAX));
 }
 
 int TSourceView::SelStart() const
@@ -327,13 +342,15 @@ void TSourceView::DrawLine(QPainter& painter, int line, int y) const
     const QFontMetrics metrics = fontMetrics();
     const int average = std::max(1, metrics.averageCharWidth());
     const int scrolled = horizontalScrollBar()->value();
-    QString text = LineText(line);
+    QString text;
     int first = 0;  // index in the line of the first character drawn
     int x = Margin - scrolled;
-    if (text.size() > LongLine) {
-        first = std::clamp(scrolled / average, 0, int(text.size()));
-        text = text.mid(first, viewport()->width() / average + 2);
+    if (span.length > LongLine) {
+        first = std::clamp(scrolled / average, 0, span.length);
+        text = LinePart(line, first, viewport()->width() / average + 2);
         x = Margin - (scrolled - first * average);
+    } else {
+        text = LineText(line);
     }
     const int baseline = y + metrics.ascent();
     // Draw in runs of equal colouring: before, inside and after the selection.
@@ -417,11 +434,11 @@ int TSourceView::PositionAt(const QPoint& point) const
 {
     const int line = std::clamp(verticalScrollBar()->value() + point.y() / LineHeight(), 0, LineCount() - 1);
     const LineSpan span = SpanOfLine(line);
-    const QString text = LineText(line);
     const int x = point.x() - Margin + horizontalScrollBar()->value();
     const QFontMetrics metrics = fontMetrics();
-    if (text.size() > LongLine)
-        return span.start + std::clamp(x / std::max(1, metrics.averageCharWidth()), 0, int(text.size()));
+    if (span.length > LongLine)
+        return span.start + std::clamp(x / std::max(1, metrics.averageCharWidth()), 0, span.length);
+    const QString text = LineText(line);
     int low = 0;
     int high = int(text.size());
     while (low < high) {

@@ -62,13 +62,14 @@ private:
     };
 
     void BuildLineIndex();
-    void EnsurePositionIndex() const;
     int ByteLineCount() const;
     qsizetype ByteLineStart(int line) const;
     qsizetype ByteLineEnd(int line) const;   // before the line break
-    qint64 PositionOfByteLine(int line) const;
+    qint64 BytesPosition(qsizetype byte) const;
+    qsizetype ByteOfBytesPosition(qint64 position) const;
     LineSpan SpanOfLine(int line) const;
     QString LineText(int line) const;
+    QString LinePart(int line, int first, int count) const;
     int LineOfPosition(int position) const;
     int PositionAt(const QPoint& point) const;
     void UpdateScrollBars();
@@ -84,11 +85,11 @@ private:
     std::vector<quint32> lineStarts_;    // byte offset of each line of the bytes part
     int longestLine_ = 0;                // in bytes
 
-    // For UTF-8: the position of every CheckpointEvery-th line of the bytes part, built on
-    // first need.
-    static constexpr int CheckpointEvery = 256;
-    mutable std::vector<qint64> checkpoints_;
-    mutable qint64 bytesLength_ = -1;    // characters of the decoded bytes
+    // For UTF-8: the position of the character at or after each CheckpointStride-th byte of
+    // the bytes part (the characters of the bytes before it).
+    static constexpr std::size_t CheckpointStride = 16384;
+    std::vector<qint64> checkpoints_;
+    qint64 bytesLength_ = 0;             // characters of the decoded bytes
 
     int selStart_ = 0;
     int selLength_ = 0;

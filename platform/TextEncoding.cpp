@@ -1,5 +1,6 @@
 #include "platform/TextEncoding.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -133,4 +134,21 @@ qsizetype DecodedLength(std::string_view bytes, TextEncoding encoding)
         count += (b >= 0xF0) - ((b & 0xC0) == 0x80);
     }
     return count;
+}
+
+qsizetype ByteOfPosition(std::string_view bytes, qsizetype position, TextEncoding encoding)
+{
+    const auto size = qsizetype(bytes.size());
+    if (encoding == Latin1)
+        return std::clamp<qsizetype>(position, 0, size);
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[std::size_t(i)]);
+        if ((b & 0xC0) == 0x80)
+            continue;
+        at += b >= 0xF0 ? 2 : 1;
+        if (at > position)
+            return i;
+    }
+    return size;
 }

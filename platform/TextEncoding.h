@@ -22,3 +22,8 @@ std::string EncodeText(const QString& text, TextEncoding encoding);
 
 // The number of UTF-16 code units (QString positions) the bytes decode to.
 qsizetype DecodedLength(std::string_view bytes, TextEncoding encoding);
+
+// The offset of the byte where the character holding the given UTF-16 position of the decoded
+// bytes starts (the size of the bytes for a position at or past their end). The bytes must
+// begin at a character boundary or on continuation bytes, which hold no position.
+qsizetype ByteOfPosition(std::string_view bytes, qsizetype position, TextEncoding encoding);

@@ -28,27 +28,6 @@
 
 namespace {
 
-double Floor(const std::string& path)
-{
-    const auto start = Clock::now();
-    const int fd = open(path.c_str(), O_RDONLY);
-    struct stat st;
-    if (fd < 0 || fstat(fd, &st) != 0)
-        std::exit(3);
-    char* block = static_cast<char*>(std::malloc(st.st_size + 1));
-    off_t total = 0;
-    while (total < st.st_size) {
-        const ssize_t n = read(fd, block + total, st.st_size - total);
-        if (n <= 0)
-            std::exit(3);
-        total += n;
-    }
-    close(fd);
-    const double seconds = SecondsSince(start);
-    std::free(block);
-    return seconds;
-}
-
 std::string SaveTarget(const std::string& path)
 {
     return path + ".saved.csv";
@@ -68,13 +47,6 @@ double Save(const std::string& path)
     return SecondsSince(start);
 }
 
-const char* const PythonScript =
-    "import csv, sys, time\n"
-    "start = time.perf_counter()\n"
-    "with open(sys.argv[1], newline='', encoding='latin-1') as f:\n"
-    "    rows = list(csv.reader(f))\n"
-    "print(time.perf_counter() - start)\n";
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -82,7 +54,7 @@ int main(int argc, char** argv)
     if (argc == 4 && std::string(argv[1]) == "--child") {
         const std::string which = argv[2];
         const std::string path = argv[3];
-        const double seconds = which == "floor" ? Floor(path) : which == "load" ? TimeLoadFromFile(path) : Save(path);
+        const double seconds = which == "floor" ? TimeFreshRead(path) : which == "load" ? TimeLoadFromFile(path) : Save(path);
         std::printf("%.6f\n", seconds);
         return 0;
     }
@@ -104,7 +76,7 @@ int main(int argc, char** argv)
         const char* cases[4] = {"floor", "load", "save", "python"};
         for (int c = 0; c < 4; ++c) {
             const std::vector<std::string> command =
-                std::string(cases[c]) == "python" ? std::vector<std::string>{"python3", "-c", PythonScript, path}
+                std::string(cases[c]) == "python" ? PythonCsvCommand(path)
                                                   : std::vector<std::string>{self, "--child", cases[c], path};
             results[c] = MedianOf(command, runs);
             std::printf("%-28s %8.1f %-7s %10.3f %10.1f\n", name.c_str(), mb, cases[c], results[c].Seconds,

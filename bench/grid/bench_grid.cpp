@@ -1,21 +1,27 @@
 // Grid and source-view benchmark on real comma files, the table coming from the engine. On
 // each file, several runs of each case, every run in a fresh child process so that peak RSS
 // figures do not mix (the parent reads them from wait4):
-//   load     TCommaFile::LoadFromFile alone: the baseline for time and memory
-//   fill     load, then the grid takes the table as the window does: counts, AttachSnapshot,
-//            the header cell and the record numbers, pending events handled (and the growth
-//            of the resident size it causes)
-//   read     load + fill, then every cell read back through Cells()
-//   scroll   load + fill, then top to bottom in 100 steps, one screen painted per step
-//            (mean and slowest screen)
-//   jump     load + fill, then a cell deep in the table made current and the screen painted
-//   settext  load, then the source view's SetText of the file's text
-//   mark     load + settext, then the first mark deep in the text with its paint, and a
-//            second mark elsewhere with its paint
+//   load        TCommaFile::LoadFromFile alone: the baseline for time and memory
+//   fill        load, then the grid takes the table as the window does: counts, AttachSnapshot,
+//               the header cell and the record numbers, pending events handled (and the growth
+//               of the resident size it causes)
+//   read        load + fill, then every cell read back through Cells()
+//   scroll      load + fill, then top left to bottom right in 100 steps, one screen painted
+//               per step (three passes)
+//   jump        load + fill, then a cell deep in the table made current and the screen painted
+//   grow        load + fill, then one row appended (count, its cells, made current, painted),
+//               then one column appended (count, a cell in every row, painted)
+//   settext     load, a shown source view painted once, then its SetText of the file's text,
+//               the growth of the resident size, and the first paint of the new text
+//   viewscroll  load + settext, then the source view top left to bottom right in 100 steps,
+//               painted (three passes)
+//   mark        load + settext, then the first mark deep in the text with its paint, and a
+//               second mark elsewhere with its paint
 // Every child starts Qt (offscreen) before loading, so the baseline holds Qt's own memory.
-// Prints median times and median peak RSS, then the figures the goals are stated in.
+// Prints the median of each figure and the median peak RSS, then the figures the goals are
+// stated in.
 
-#include "bench/support/ChildRun.h"
+#include "bench/support/CaseTable.h"
 #include "engine/TCommaFile.h"
 #include "platform/TSourceView.h"
 #include "platform/TStringGrid.h"
@@ -29,24 +35,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
 
 namespace {
 
-const char* const Cases[] = {"load", "fill", "read", "scroll", "jump", "settext", "mark"};
-
-// What each case prints second, and in which unit (figures in ms are measured in seconds).
-const char* SecondFigure(const std::string& which)
-{
-    if (which == "fill")
-        return "MB grown";
-    if (which == "scroll")
-        return "ms slowest";
-    return which == "mark" ? "ms later" : "";
-}
+const std::vector<BenchCase> Cases = {
+    {"load", {"s"}},
+    {"fill", {"s", "MB grown"}},
+    {"read", {"s"}},
+    {"scroll", {"ms mean", "ms slowest", "ms slowest best"}},
+    {"jump", {"ms"}},
+    {"grow", {"ms row", "ms column"}},
+    {"settext", {"s", "MB grown", "ms first paint"}},
+    {"viewscroll", {"ms mean", "ms slowest", "ms slowest best"}},
+    {"mark", {"ms first", "ms later"}},
+};
 
 double ResidentMB()
 {
@@ -63,7 +69,7 @@ template <typename F> double Seconds(F&& f)
 {
     const auto start = Clock::now();
     f();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return SecondsSince(start);
 }
 
 // The loaded file and what the window derives from it before showing it.
@@ -113,29 +119,64 @@ std::vector<double> ReadAll(TStringGrid& grid)
     return {seconds};
 }
 
-std::vector<double> Scroll(TStringGrid& grid, QImage& image)
+// Scrolls the widget from top left to bottom right in 100 steps, painting a screen at each,
+// three times over: the mean and the slowest time of a step in the first pass, and the
+// slowest step when each step counts with its best pass (what a screen costs when the machine
+// did not take the processor away in the middle), in milliseconds.
+std::vector<double> Scroll(QAbstractScrollArea& area, QImage& image)
 {
-    QScrollBar* bar = grid.verticalScrollBar();
+    QScrollBar* bars[] = {area.verticalScrollBar(), area.horizontalScrollBar()};
     constexpr int Steps = 100;
-    double sum = 0;
-    double slowest = 0;
-    for (int step = 0; step <= Steps; ++step) {
-        const double seconds = Seconds([&] {
-            bar->setValue(int(qint64(bar->maximum()) * step / Steps));
-            grid.render(&image);
-        });
-        sum += seconds;
-        slowest = std::max(slowest, seconds);
+    constexpr int Passes = 3;
+    std::vector<double> first;
+    std::vector<double> best(Steps + 1, 1e9);
+    for (int pass = 0; pass < Passes; ++pass) {
+        for (int step = 0; step <= Steps; ++step) {
+            const double seconds = Seconds([&] {
+                for (QScrollBar* bar : bars)
+                    bar->setValue(int(qint64(bar->maximum()) * step / Steps));
+                area.render(&image);
+            });
+            if (pass == 0)
+                first.push_back(seconds);
+            best[std::size_t(step)] = std::min(best[std::size_t(step)], seconds);
+        }
     }
-    return {sum / (Steps + 1), slowest};
+    const double sum = std::accumulate(first.begin(), first.end(), 0.0);
+    const double slowest = *std::max_element(first.begin(), first.end());
+    const double slowestBest = *std::max_element(best.begin(), best.end());
+    return {sum / double(first.size()) * 1e3, slowest * 1e3, slowestBest * 1e3};
 }
 
 std::vector<double> Jump(TStringGrid& grid, QImage& image)
 {
-    return {Seconds([&] {
+    return {1e3 * Seconds([&] {
         grid.SetCurrentCell(5, grid.RowCount() * 3 / 4);
         grid.render(&image);
     })};
+}
+
+// What adding a row and adding a column ask of the grid on the whole table.
+std::vector<double> Grow(TStringGrid& grid, QImage& image)
+{
+    const double row = Seconds([&] {
+        const int n = grid.RowCount();
+        grid.SetRowCount(n + 1);
+        grid.SetCells(0, n, QString::number(n));
+        for (int c = 1; c < grid.ColCount(); ++c)
+            grid.SetCells(c, n, QString());
+        grid.SetRow(n);
+        grid.render(&image);
+    });
+    const double column = Seconds([&] {
+        const int k = grid.ColCount();
+        grid.SetColCount(k + 1);
+        grid.SetCells(k, 0, "ADDED");
+        for (int r = 1; r < grid.RowCount(); ++r)
+            grid.SetCells(k, r, "x");
+        grid.render(&image);
+    });
+    return {row * 1e3, column * 1e3};
 }
 
 double Mark(TSourceView& view, const Loaded& loaded, double where, QImage& image)
@@ -148,22 +189,32 @@ double Mark(TSourceView& view, const Loaded& loaded, double where, QImage& image
     });
 }
 
+std::vector<double> SourceViewCase(const std::string& which, const Loaded& loaded)
+{
+    TSourceView view;
+    view.resize(400, 200);
+    view.show();
+    QImage image(view.size(), QImage::Format_RGB32);
+    view.render(&image);
+    QApplication::processEvents();
+    const double before = ResidentMB();
+    const double set = Seconds([&] { view.SetText("SOURCE: \r\n\r\n", loaded.text, loaded.encoding); });
+    const double paint = Seconds([&] { view.render(&image); });
+    if (which == "settext")
+        return {set, ResidentMB() - before, paint * 1e3};
+    if (which == "viewscroll")
+        return Scroll(view, image);
+    const double first = Mark(view, loaded, 0.75, image);
+    return {first * 1e3, Mark(view, loaded, 0.33, image) * 1e3};
+}
+
 std::vector<double> RunCase(const std::string& which, const std::string& path)
 {
     Loaded loaded(path);
     if (which == "load")
         return {loaded.seconds};
-    if (which == "settext" || which == "mark") {
-        TSourceView view;
-        view.resize(400, 200);
-        view.show();
-        const double set = Seconds([&] { view.SetText("SOURCE: \r\n\r\n", loaded.text, loaded.encoding); });
-        if (which == "settext")
-            return {set};
-        QImage image(view.size(), QImage::Format_RGB32);
-        const double first = Mark(view, loaded, 0.75, image);
-        return {first, Mark(view, loaded, 0.33, image)};
-    }
+    if (which == "settext" || which == "viewscroll" || which == "mark")
+        return SourceViewCase(which, loaded);
     TStringGrid grid;
     grid.resize(800, 350);
     grid.show();
@@ -177,60 +228,16 @@ std::vector<double> RunCase(const std::string& which, const std::string& path)
         return ReadAll(grid);
     if (which == "scroll")
         return Scroll(grid, image);
+    if (which == "grow")
+        return Grow(grid, image);
     return Jump(grid, image);
-}
-
-// A case prints several figures; each is the median of its runs.
-struct Figures {
-    std::vector<double> values;
-    double peakMB = 0;
-};
-
-Figures RunFigures(const std::string& self, const std::string& which, const std::string& path)
-{
-    const ChildOutput output = RunChildOutput({self, "--child", which, path});
-    Figures figures;
-    const char* p = output.Printed.c_str();
-    char* end = nullptr;
-    for (double v = std::strtod(p, &end); end != p; v = std::strtod(p, &end)) {
-        figures.values.push_back(v);
-        p = end;
-    }
-    figures.peakMB = output.PeakMB;
-    return figures;
-}
-
-Figures MedianFigures(const std::string& self, const std::string& which, const std::string& path, int runs)
-{
-    std::vector<std::vector<double>> values;
-    std::vector<double> peaks;
-    for (int i = 0; i < runs; ++i) {
-        const Figures f = RunFigures(self, which, path);
-        values.resize(std::max(values.size(), f.values.size()));
-        for (std::size_t v = 0; v < f.values.size(); ++v)
-            values[v].push_back(f.values[v]);
-        peaks.push_back(f.peakMB);
-    }
-    Figures result;
-    for (const std::vector<double>& v : values)
-        result.values.push_back(Median(v));
-    result.peakMB = Median(peaks);
-    return result;
-}
-
-double Value(const Figures& sample, std::size_t i)
-{
-    return i < sample.values.size() ? sample.values[i] : 0;
 }
 
 int RunChildCase(const std::string& which, const std::string& path, int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    for (const double v : RunCase(which, path))
-        std::printf("%.6f ", v);
-    std::printf("\n");
-    return 0;
+    return PrintChildFigures(RunCase(which, path));
 }
 
 } // namespace
@@ -246,31 +253,21 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string self = argv[0];
-    std::printf("%-20s %8s %-8s %12s %20s %10s\n", "file", "MB", "case", "median", "second figure", "peak MB");
     for (const std::string& path : files) {
-        struct stat st;
-        if (stat(path.c_str(), &st) != 0)
-            return 2;
-        const double mb = double(st.st_size) / 1048576.0;
-        const std::string name = path.substr(path.find_last_of('/') + 1);
-        std::vector<Figures> results;
-        for (const char* which : Cases) {
-            results.push_back(MedianFigures(self, which, path, runs));
-            const Figures& r = results.back();
-            const char* second = SecondFigure(which);
-            const double scale = std::string(second).rfind("ms", 0) == 0 ? 1e3 : 1.0;
-            std::printf("%-20s %8.1f %-8s %9.2f ms %9.2f %-10s %10.1f\n", name.c_str(), mb, which, Value(r, 0) * 1e3,
-                        Value(r, 1) * scale, second, r.peakMB);
-            std::fflush(stdout);
-        }
+        const FileResults file = RunCases(Cases, path, runs, [&](const char* which) {
+            return std::vector<std::string>{self, "--child", which, path};
+        });
+        const std::vector<Figures>& results = file.Cases;
+        const double mb = file.MB;
         const Figures& load = results[0];
         const Figures& fill = results[1];
-        const Figures& settext = results[5];
-        std::printf("%-20s fill/load %.2f  grid adds %.2f x file  settext adds %.2f x file  "
-                    "screen mean %.2f ms, slowest %.2f ms, jump %.2f ms, later mark %.2f ms\n\n",
-                    name.c_str(), Value(fill, 0) / Value(load, 0), (fill.peakMB - load.peakMB) / mb,
-                    (settext.peakMB - load.peakMB) / mb, Value(results[3], 0) * 1e3, Value(results[3], 1) * 1e3,
-                    Value(results[4], 0) * 1e3, Value(results[6], 1) * 1e3);
+        const Figures& settext = results[6];
+        std::printf("%s goals: fill/load %.2f (<= 1)  grid adds %.2f x file (<= 1)  settext %.3f s (<= 0.2), "
+                    "adds %.3f x file by peak, %.3f x by growth (<= 0.1)  slowest screen (best pass): grid %.1f ms, "
+                    "view %.1f ms, jump %.1f ms, later mark %.1f ms (< 16)\n\n",
+                    file.Name.c_str(), fill.Value(0) / load.Value(0), (fill.PeakMB - load.PeakMB) / mb, settext.Value(0),
+                    (settext.PeakMB - load.PeakMB) / mb, settext.Value(1) / mb, results[3].Value(2),
+                    results[7].Value(2), results[4].Value(0), results[8].Value(1));
     }
     return 0;
 }

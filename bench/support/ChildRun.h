@@ -105,3 +105,43 @@ inline bool ReadBenchArguments(int argc, char** argv, int& runs, std::vector<std
     }
     return !files.empty();
 }
+
+// A case that prints several figures; each is taken as the median of its runs.
+struct Figures {
+    std::vector<double> Values;
+    double PeakMB = 0;
+
+    double Value(std::size_t i) const { return i < Values.size() ? Values[i] : 0; }
+};
+
+inline Figures RunFigures(const std::vector<std::string>& command)
+{
+    const ChildOutput output = RunChildOutput(command);
+    Figures figures;
+    const char* p = output.Printed.c_str();
+    char* end = nullptr;
+    for (double v = std::strtod(p, &end); end != p; v = std::strtod(p, &end)) {
+        figures.Values.push_back(v);
+        p = end;
+    }
+    figures.PeakMB = output.PeakMB;
+    return figures;
+}
+
+// Each figure of the result is the median of that figure over the runs.
+inline Figures MedianFigures(const std::vector<Figures>& runs)
+{
+    std::vector<std::vector<double>> values;
+    std::vector<double> peaks;
+    for (const Figures& f : runs) {
+        values.resize(std::max(values.size(), f.Values.size()));
+        for (std::size_t v = 0; v < f.Values.size(); ++v)
+            values[v].push_back(f.Values[v]);
+        peaks.push_back(f.PeakMB);
+    }
+    Figures result;
+    for (const std::vector<double>& v : values)
+        result.Values.push_back(Median(v));
+    result.PeakMB = Median(peaks);
+    return result;
+}

@@ -2,12 +2,15 @@
 // numbers, the summary, the status bar, the caption, the column widths and the open dialog.
 #include "WindowSteps.h"
 
+#include "platform/SystemColours.h"
 #include "platform/TImage.h"
 #include "platform/TShape.h"
 #include "platform/TSourceView.h"
 #include "platform/TStatusBar.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QImage>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -197,5 +200,49 @@ TEST_F(OpenFileTest, ColumnsFrom128OnKeepTheirWidth)
     EXPECT_EQ(form_->StringGrid1->ColWidths(128), 94);
     EXPECT_EQ(form_->StringGrid1->ColWidths(130), 94);
 }
+
+struct DrawCase {
+    int threshold;
+    int row;
+    bool drawnByHandler;
+};
+
+class DrawRowThresholdTest : public OpenFileTest, public ::testing::WithParamInterface<DrawCase> {};
+
+// Columns 1 and 2 of every data row are selected, so the grid's own drawing paints them in
+// the highlight colour and the window's handler paints over them in its pale grey. Column 2
+// is looked at (the editor covers the current cell); the fixed cells are never the handler's.
+TEST_P(DrawRowThresholdTest, RowsUpToTheThresholdKeepTheGridsOwnDrawing)
+{
+    OpenText("\"Label\",\"Other\"\r\n\"a\",\"b\"\r\n\"c\",\"d\"\r\n\"e\",\"f\"\r\n\"g\",\"h\"\r\n", "Yes");
+    ASSERT_TRUE(form_->FileOpen);
+    form_->DrawRowThreshold = GetParam().threshold;
+    TStringGrid& grid = *form_->StringGrid1;
+    grid.selectionModel()->select(QItemSelection(grid.model()->index(0, 0), grid.model()->index(3, 1)),
+                                  QItemSelectionModel::Select);
+    QImage image(grid.size(), QImage::Format_RGB32);
+    grid.render(&image);
+    const auto inside = [](const QRect& rect) { return rect.bottomRight() - QPoint(3, 3); };
+
+    const QRect cell = grid.visualRect(grid.model()->index(GetParam().row - 1, 1)).translated(grid.viewport()->pos());
+    EXPECT_EQ(image.pixelColor(inside(cell)) == kInactiveCaptionTextColour, GetParam().drawnByHandler);
+    const QHeaderView& rows = *grid.verticalHeader();
+    const QRect recordCell(rows.pos() + QPoint(0, rows.sectionViewportPosition(GetParam().row - 1)),
+                           QSize(rows.width(), rows.sectionSize(GetParam().row - 1)));
+    EXPECT_EQ(image.pixelColor(inside(recordCell)), QColor(0xC0, 0xC0, 0xC0));
+    const QHeaderView& columns = *grid.horizontalHeader();
+    const QRect labelCell(columns.pos() + QPoint(columns.sectionViewportPosition(1), 0),
+                          QSize(columns.sectionSize(1), columns.height()));
+    EXPECT_EQ(image.pixelColor(inside(labelCell)), QColor(0xC0, 0xC0, 0xC0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DrawRowThresholdTest, ::testing::Values(
+    DrawCase{0, 1, true},     // from the start of the program every data row is the handler's
+    DrawCase{2, 1, false},    // after a new project rows 1 and 2 keep the grid's own drawing
+    DrawCase{2, 2, false},
+    DrawCase{2, 3, true}),
+    [](const auto& info) {
+        return "Threshold" + std::to_string(info.param.threshold) + "Row" + std::to_string(info.param.row);
+    });
 
 } // namespace

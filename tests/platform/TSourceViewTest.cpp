@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +57,54 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, SourceViewFaultLineTest,
         FaultLineCase{"Latin1", "\"\xE9\"\r\n\"b\xE9\"\r\n", Latin1, 5, 11, "\"b\xC3\xA9\"\r\n"},
         FaultLineCase{"LastLineWithoutBreak", "\"a\"\n\"bad", Utf8, 4, 8, "\"bad"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Far into a long text every position still counts characters, not bytes: lines hold two-,
+// three- and four-byte characters (the last one a UTF-16 surrogate pair) and end in CR LF,
+// LF or CR, over many stretches of lines that the view counts at a time.
+TEST(SourceViewTest, PositionsDeepInAMultiByteTextCountCharacters)
+{
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    std::string text;
+    for (int i = 0; i < 1300; ++i)
+        text += "\"" + std::string(i % 2 ? "\xC3\xA9" : "\xE2\x82\xAC") + std::to_string(i) + "\xF0\x9F\x98\x80\"" + ends[i % 3];
+    TSourceView view;
+    view.SetText(Prefix, Bytes(text), Utf8);
+    const auto expected = [&](std::size_t byte) {
+        return int(Prefix.size() + QString::fromUtf8(text.data(), qsizetype(byte)).size());
+    };
+    for (const char* needle : {"\"\xE2\x82\xAC" "256", "\"\xC3\xA9" "511", "\"\xE2\x82\xAC" "512", "\"\xC3\xA9" "1299"}) {
+        const std::size_t line = text.find(needle);
+        ASSERT_NE(line, std::string::npos) << needle;
+        for (const std::size_t byte : {line, line + 4, text.find('\"', line + 1) + 1})
+            EXPECT_EQ(view.PositionOfByte(qsizetype(byte)), expected(byte)) << needle << " byte " << byte;
+    }
+    EXPECT_EQ(view.TextLength(), Prefix.size() + QString::fromUtf8(text).size());
+    EXPECT_EQ(view.PositionOfByte(qsizetype(text.size())), view.TextLength());
+}
+
+// A line too long to lay out whole is decoded only around what is on screen: scrolled to a
+// character far along a multi-byte line, it looks exactly like a short line that starts with
+// that character.
+TEST(SourceViewTest, ALongLineScrolledAlongShowsTheCharactersThere)
+{
+    std::string line;
+    for (int i = 0; i < 2000; ++i)
+        line += "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";  // five positions, ten bytes
+    const int first = 6001;                             // the second character of a group
+    TSourceView longView;
+    TSourceView shortView;
+    QImage longImage(400, 100, QImage::Format_RGB32);
+    QImage shortImage(longImage.size(), QImage::Format_RGB32);
+    for (TSourceView* view : {&longView, &shortView})
+        view->resize(longImage.size() + QSize(view->verticalScrollBar()->sizeHint().width(), 40));
+    longView.SetText("", Bytes(line), Utf8);
+    shortView.SetText("", Bytes(line.substr(first / 5 * 10 + 1, 400)), Utf8);
+    longView.horizontalScrollBar()->setValue(first * longView.fontMetrics().averageCharWidth());
+    ASSERT_GT(longView.horizontalScrollBar()->value(), 0);
+    longView.viewport()->render(&longImage);
+    shortView.viewport()->render(&shortImage);
+    EXPECT_TRUE(longImage.copy(0, 0, 300, 40) == shortImage.copy(0, 0, 300, 40));
+}
 
 TEST(SourceViewTest, PrefixLinesAndPositions)
 {

@@ -321,6 +321,26 @@ TEST_F(StringGridTest, TheAreaBeyondTheCellsTakesTheGridsColour)
     EXPECT_EQ(image.pixelColor(view.right() - 2, view.bottom() - 2), inactiveCaptionText);
 }
 
+// A cell of thousands of characters is drawn only as far as it can show, and looks exactly as
+// it does with its text cut to a few hundred characters.
+TEST_F(StringGridTest, ALongCellTextLooksAsItsBeginning)
+{
+    QString text;
+    for (int i = 0; i < 3000; ++i)
+        text += QString::number(i % 10) + "ab";
+    grid.SetColWidths(1, 250);
+    grid.SetCurrentCell(3, 3);
+    QImage whole(grid.size(), QImage::Format_RGB32);
+    QImage beginning(grid.size(), QImage::Format_RGB32);
+    grid.SetCells(1, 1, text);
+    grid.SetCells(2, 0, text);
+    grid.render(&whole);
+    grid.SetCells(1, 1, text.left(300));
+    grid.SetCells(2, 0, text.left(300));
+    grid.render(&beginning);
+    EXPECT_TRUE(whole == beginning);
+}
+
 TEST_F(StringGridTest, ClickOnTheCurrentCellSetsItAgain)
 {
     grid.SetCurrentCell(2, 2);

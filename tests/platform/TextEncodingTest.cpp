@@ -75,6 +75,23 @@ INSTANTIATE_TEST_SUITE_P(Texts, DecodeTextTest,
                    Utf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every position of the decoded text leads back to the byte where its character starts; the
+// second half of a surrogate pair belongs to the character of the first.
+TEST(TextEncodingTest, ByteOfPositionFindsTheCharacterHoldingIt)
+{
+    const std::string utf8 = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z";
+    const QString text = DecodeText(utf8, Utf8);
+    for (qsizetype position = 0; position < text.size(); ++position) {
+        const qsizetype byte = ByteOfPosition(utf8, position, Utf8);
+        const qsizetype before = DecodedLength(std::string_view(utf8).substr(0, std::size_t(byte)), Utf8);
+        EXPECT_EQ(before, text[position].isLowSurrogate() ? position - 1 : position) << position;
+    }
+    EXPECT_EQ(ByteOfPosition(utf8, text.size(), Utf8), qsizetype(utf8.size()));
+    EXPECT_EQ(ByteOfPosition("\x82\xAC" "b", 0, Utf8), 2);  // continuation bytes hold no position
+    EXPECT_EQ(ByteOfPosition("a\xE9" "b", 2, Latin1), 2);
+    EXPECT_EQ(ByteOfPosition("a\xE9" "b", 9, Latin1), 3);
+}
+
 TEST(VirtualKeysTest, GivesTheWindowsCodes)
 {
     EXPECT_EQ(VirtualKeyCode(Qt::Key_Escape, Qt::NoModifier), 27);
