@@ -116,24 +116,34 @@ bool IsPlain(std::string_view text)
     return !NeedsBytewise<escape>(Load8(text.data() + text.size() - 8));
 }
 
-// Copies the text to out; short texts without a copy of variable length.
+void Store8(char* at, std::uint64_t word)
+{
+    std::memcpy(at, &word, 8);
+}
+
+void Store4(char* at, std::uint32_t word)
+{
+    std::memcpy(at, &word, 4);
+}
+
+// Copies the text to out in words, the last of which may overlap the one before: cells are
+// short, and a copy of variable length costs more than the bytes themselves.
 void CopyPlain(std::string_view text, char* out)
 {
+    const char* from = text.data();
     const std::size_t n = text.size();
-    if (n >= 8 || n == 0) {
-        if (n != 0)
-            std::memcpy(out, text.data(), n);
-        return;
+    if (n >= 8) {
+        for (std::size_t pos = 0; pos + 8 < n; pos += 8)
+            Store8(out + pos, Load8(from + pos));
+        Store8(out + n - 8, Load8(from + n - 8));
+    } else if (n >= 4) {
+        const std::uint32_t head = Load4(from);
+        Store4(out + n - 4, Load4(from + n - 4));
+        Store4(out, head);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = from[i];
     }
-    if (n >= 4) {
-        const std::uint32_t head = Load4(text.data());
-        const std::uint32_t tail = Load4(text.data() + n - 4);
-        std::memcpy(out + n - 4, &tail, 4);
-        std::memcpy(out, &head, 4);
-        return;
-    }
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] = text[i];
 }
 
 bool IsPlainAscii(char16_t unit, ExportEscape escape)

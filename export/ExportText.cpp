@@ -89,20 +89,30 @@ void EmitComma(const ExportCells& cells, int rows, int cols, ExportByteSink& sin
     }
 }
 
+// One table row; the cell tag is a constant of its own for even and odd rows, so that it is
+// copied without a copy of variable length.
+template <const std::string_view& cellTag>
+void EmitHtmlRow(const std::vector<TGridCellView>& row, int r, int cols, ExportByteSink& sink)
+{
+    sink.Put("<TR>");
+    for (int c = 1; c < cols; ++c) {
+        sink.Put(cellTag);
+        sink.PutCell(row[std::size_t(c - 1)], ExportEscape::Markup, c, r);
+        sink.Put("</TD>");
+    }
+    sink.Put("</TR>\r\n");
+}
+
 void EmitHtml(const ExportCells& cells, int rows, int cols, ExportByteSink& sink)
 {
     std::vector<TGridCellView> row;
     sink.Put(kHtmlHead);
     for (int r = 0; r < rows; ++r) {
-        const std::string_view cellTag = r % 2 == 0 ? kHtmlEvenCell : kHtmlOddCell;
         cells.ReadRow(r, 1, row);
-        sink.Put("<TR>");
-        for (int c = 1; c < cols; ++c) {
-            sink.Put(cellTag);
-            sink.PutCell(row[std::size_t(c - 1)], ExportEscape::Markup, c, r);
-            sink.Put("</TD>");
-        }
-        sink.Put("</TR>\r\n");
+        if (r % 2 == 0)
+            EmitHtmlRow<kHtmlEvenCell>(row, r, cols, sink);
+        else
+            EmitHtmlRow<kHtmlOddCell>(row, r, cols, sink);
     }
     sink.Put(kHtmlEnd);
 }
