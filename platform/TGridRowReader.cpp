@@ -7,9 +7,21 @@
 #include <algorithm>
 #include <charconv>
 
+namespace {
+
+// Up to this many written cells are indexed in row order (16 bytes each, sorted once per
+// reader); a grid with more is asked cell by cell, so that no reader copies a large part of
+// the grid.
+constexpr std::size_t IndexedWrites = std::size_t(1) << 16;
+
+} // namespace
+
 TGridRowReader::TGridRowReader(const TStringGrid& grid)
     : store_(*grid.cells_)
+    , indexed_(store_.used_ <= IndexedWrites)
 {
+    if (!indexed_)
+        return;
     written_.reserve(store_.used_);
     for (const TGridCells::Slot& slot : store_.slots_) {
         if (slot.key != TGridCells::EmptyKey)
@@ -55,18 +67,31 @@ void TGridRowReader::ReadTableCells(int row, int firstCol, std::vector<TGridCell
 
 void TGridRowReader::ReadWrittenCells(int row, int firstCol, std::vector<TGridCellView>& cells)
 {
+    if (!indexed_)
+        return AskWrittenCells(row, firstCol, cells);
     if (written_.empty())
         return;
     const std::uint64_t nextRow = TGridCells::KeyOf(0, row + 1);
     std::size_t i = FirstWrittenAtOrAfter(TGridCells::KeyOf(firstCol, row));
     for (; i < written_.size() && written_[i].key < nextRow; ++i) {
-        const Written& cell = written_[i];
-        const int col = int(cell.key & 0xFFFFFFFFu);
-        TGridCellView& view = cells[std::size_t(col - firstCol)];
-        view.IsText = true;
-        view.Text = QStringView(store_.arena_.data() + cell.offset, qsizetype(cell.length));
+        const int col = int(written_[i].key & 0xFFFFFFFFu);
+        ShowWritten(cells[std::size_t(col - firstCol)], written_[i].offset, written_[i].length);
     }
     nextWritten_ = i;
+}
+
+void TGridRowReader::AskWrittenCells(int row, int firstCol, std::vector<TGridCellView>& cells) const
+{
+    for (int col = firstCol; col < store_.colCount_; ++col) {
+        if (const TGridCells::Slot* slot = store_.Find(TGridCells::KeyOf(col, row)))
+            ShowWritten(cells[std::size_t(col - firstCol)], slot->offset, slot->length);
+    }
+}
+
+void TGridRowReader::ShowWritten(TGridCellView& cell, std::uint32_t offset, std::uint32_t length) const
+{
+    cell.IsText = true;
+    cell.Text = QStringView(store_.arena_.data() + offset, qsizetype(length));
 }
 
 // Where the last row's written cells ended is the answer when rows are read in order.

@@ -32,10 +32,13 @@ private:
 
     void ReadTableCells(int row, int firstCol, std::vector<TGridCellView>& cells);
     void ReadWrittenCells(int row, int firstCol, std::vector<TGridCellView>& cells);
+    void AskWrittenCells(int row, int firstCol, std::vector<TGridCellView>& cells) const;
+    void ShowWritten(TGridCellView& cell, std::uint32_t offset, std::uint32_t length) const;
     std::size_t FirstWrittenAtOrAfter(std::uint64_t key);
 
     const TGridCells& store_;
-    std::vector<Written> written_;  // the written cells in row order, then column order
+    const bool indexed_;
+    std::vector<Written> written_;  // when indexed: the written cells in row order, then column
     std::size_t nextWritten_ = 0;   // where the last row's written cells ended
     std::vector<std::string_view> texts_;  // one row's cells of the table
     char digits_[12] = {};

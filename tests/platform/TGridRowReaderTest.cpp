@@ -119,4 +119,24 @@ TEST(RowReader, GivesTheTablesOwnBytesWithoutConverting)
     EXPECT_EQ(cells[2].Text, u"written");
 }
 
+// A grid with more written cells than the reader indexes is asked cell by cell, alike.
+TEST(RowReader, ReadsAGridWithManyWrittenCellsAlike)
+{
+    TStringGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(70001);
+    grid.AttachSnapshot(std::make_shared<VectorSnapshot>(Table{{"a", "b"}, {"c", "d"}}), 1, 1, Utf8);
+    grid.SetRecordNumbers(1, 70000);
+    for (int row = 2; row <= 70000; ++row)
+        grid.SetCells(1 + row % 2, row, QString::number(row * 7));
+    TGridRowReader reader(grid);
+    std::vector<TGridCellView> cells;
+    for (const int row : {0, 1, 2, 3, 69999, 70000, 5}) {
+        reader.ReadRow(row, 0, cells);
+        ASSERT_EQ(cells.size(), 3u);
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(cells[std::size_t(col)].ToString(), grid.Cells(col, row)) << "cell " << col << "," << row;
+    }
+}
+
 } // namespace
