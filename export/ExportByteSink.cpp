@@ -8,10 +8,18 @@
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+
+// The characters an XML document may hold (line breaks never reach it).
+bool IsXmlCharacter(char32_t c)
+{
+    return c == '\t' || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000;
+}
 
 // For each byte of a cell that is copied as it stands: the number of bytes its escape adds
 // (0 for a byte written unchanged), with Disallowed set for a line feed, a carriage return
-// and a backspace. Those bytes are never part of a longer UTF-8 sequence.
+// and a backspace. Those bytes, and the other control bytes, are never part of a longer UTF-8
+// sequence.
 constexpr unsigned char Disallowed = 0x80;
 constexpr unsigned char AddedBytes = 0x0F;
 
@@ -23,24 +31,32 @@ constexpr ByteTable MakeByteTable(ExportEscape escape)
     table['\n'] = table['\r'] = table['\b'] = Disallowed;
     if (escape == ExportEscape::DoubleQuotes)
         table['"'] = 1;
-    if (escape == ExportEscape::Markup) {
+    if (escape == ExportEscape::XmlMarkup) {
+        for (int byte = 0; byte < 0x20; ++byte) {
+            if (byte != '\t')
+                table[std::size_t(byte)] |= kReplacementUtf8.size() - 1;
+        }
+    }
+    if (escape == ExportEscape::Markup || escape == ExportEscape::XmlMarkup) {
         table['&'] = 4;
         table['<'] = table['>'] = 3;
     }
     return table;
 }
 
-constexpr std::array<ByteTable, 3> kByteTables{MakeByteTable(ExportEscape::None),
-                                               MakeByteTable(ExportEscape::DoubleQuotes),
-                                               MakeByteTable(ExportEscape::Markup)};
+constexpr std::array<ByteTable, 4> kByteTables{
+    MakeByteTable(ExportEscape::None), MakeByteTable(ExportEscape::DoubleQuotes), MakeByteTable(ExportEscape::Markup),
+    MakeByteTable(ExportEscape::XmlMarkup)};
 
+// What a byte with added bytes in its table is written as.
 std::string_view EscapeOf(char c)
 {
     switch (c) {
     case '"': return "\"\"";
     case '&': return "&amp;";
     case '<': return "&lt;";
-    default: return "&gt;";
+    case '>': return "&gt;";
+    default: return kReplacementUtf8;
     }
 }
 
@@ -61,15 +77,17 @@ inline bool AnyByteBelow(std::uint64_t word, unsigned char limit)
     return ((word - kOnes * limit) & ~word & kHighs) != 0;
 }
 
-// A byte beyond ASCII, a control byte up to the carriage return, or a byte to escape.
+// A byte beyond ASCII, a control byte up to the carriage return (any control byte for XML),
+// or a byte to escape.
 template <ExportEscape escape>
 inline bool NeedsBytewise(std::uint64_t word)
 {
-    if ((word & kHighs) || AnyByteBelow(word, '\r' + 1))
+    constexpr unsigned char controls = escape == ExportEscape::XmlMarkup ? 0x20 : '\r' + 1;
+    if ((word & kHighs) || AnyByteBelow(word, controls))
         return true;
     if constexpr (escape == ExportEscape::DoubleQuotes)
         return AnyByteIs(word, '"');
-    if constexpr (escape == ExportEscape::Markup)
+    if constexpr (escape == ExportEscape::Markup || escape == ExportEscape::XmlMarkup)
         return AnyByteIs(word, '&') || AnyByteIs(word, '<') || AnyByteIs(word, '>');
     return false;
 }
@@ -153,6 +171,8 @@ bool IsPlainAscii(char16_t unit, ExportEscape escape)
     switch (escape) {
     case ExportEscape::DoubleQuotes: return unit != '"';
     case ExportEscape::Markup: return unit != '&' && unit != '<' && unit != '>';
+    case ExportEscape::XmlMarkup:
+        return unit != '&' && unit != '<' && unit != '>' && (unit >= 0x20 || unit == '\t');
     case ExportEscape::None: return true;
     }
     return true;
@@ -205,6 +225,7 @@ void ExportByteSink::PutCell(const TGridCellView& cell, ExportEscape escape, int
     case ExportEscape::None: return PutBytes<ExportEscape::None>(cell, col, row);
     case ExportEscape::DoubleQuotes: return PutBytes<ExportEscape::DoubleQuotes>(cell, col, row);
     case ExportEscape::Markup: return PutBytes<ExportEscape::Markup>(cell, col, row);
+    case ExportEscape::XmlMarkup: return PutBytes<ExportEscape::XmlMarkup>(cell, col, row);
     }
 }
 
@@ -235,11 +256,16 @@ void ExportByteSink::PutDecodedCell(QStringView text, ExportEscape escape, int c
 }
 
 // Non-ASCII bytes are what the export holds when it is in their own encoding (for UTF-8 only
-// when well-formed, as decoding mends anything else).
-bool ExportByteSink::CopiesUnchanged(const TGridCellView& cell) const
+// when well-formed, as decoding mends anything else), and for XML when they hold neither
+// U+FFFE nor U+FFFF.
+bool ExportByteSink::CopiesUnchanged(const TGridCellView& cell, ExportEscape escape) const
 {
     const bool sameEncoding = (cell.Encoding == Latin1) == (encoding_ == ExportEncoding::Latin1);
-    return sameEncoding && (cell.Encoding == Latin1 || IsValidUtf8(cell.Bytes));
+    if (!sameEncoding || (cell.Encoding == Utf8 && !IsValidUtf8(cell.Bytes)))
+        return false;
+    const bool nonCharacters = cell.Bytes.find("\xEF\xBF\xBE") != std::string_view::npos
+                               || cell.Bytes.find("\xEF\xBF\xBF") != std::string_view::npos;
+    return escape != ExportEscape::XmlMarkup || !nonCharacters;
 }
 
 // Counts the cell's bytes with their escapes; false when the cell has to be decoded instead.
@@ -255,7 +281,7 @@ bool ExportByteSink::CountBytes(const TGridCellView& cell, ExportEscape escape, 
         added += table[byte] & AddedBytes;
         seen |= byte;
     }
-    if ((seen & 0x80) && !CopiesUnchanged(cell))
+    if ((seen & 0x80) && !CopiesUnchanged(cell, escape))
         return false;
     disallowed = kinds & Disallowed;
     size_ += cell.Bytes.size() + added;
@@ -273,7 +299,7 @@ bool ExportByteSink::CopyBytes(const TGridCellView& cell, ExportEscape escape)
     for (const char c : cell.Bytes) {
         const auto byte = static_cast<unsigned char>(c);
         if ((byte & 0x80) && !nonAsciiChecked) {
-            if (!CopiesUnchanged(cell))
+            if (!CopiesUnchanged(cell, escape))
                 return false;
             nonAsciiChecked = true;
         }
@@ -292,7 +318,9 @@ void ExportByteSink::PutCharacter(char32_t c, ExportEscape escape)
 {
     if (escape == ExportEscape::DoubleQuotes && c == '"')
         return Put("\"\"");
-    if (escape == ExportEscape::Markup) {
+    if (escape == ExportEscape::XmlMarkup && !IsXmlCharacter(c))
+        c = kReplacementCharacter;
+    if (escape == ExportEscape::Markup || escape == ExportEscape::XmlMarkup) {
         switch (c) {
         case '&': return Put("&amp;");
         case '<': return Put("&lt;");

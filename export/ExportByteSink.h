@@ -11,8 +11,10 @@
 #include <string_view>
 
 // How a cell's text is put into the export: as it stands, with its double quotes doubled,
-// or with "&", "<" and ">" written as character references.
-enum class ExportEscape { None, DoubleQuotes, Markup };
+// or with "&", "<" and ">" written as character references. XmlMarkup is Markup for a
+// document that XML readers must accept: a character that XML cannot hold at all (a control
+// character other than tab, U+FFFE, U+FFFF) becomes U+FFFD, as a lone surrogate does.
+enum class ExportEscape { None, DoubleQuotes, Markup, XmlMarkup };
 
 class ExportByteSink {
 public:
@@ -41,7 +43,7 @@ private:
     void PutBytes(const TGridCellView& cell, int col, int row);
     void PutPlain(std::string_view bytes);
     void PutDecodedCell(QStringView text, ExportEscape escape, int col, int row);
-    bool CopiesUnchanged(const TGridCellView& cell) const;
+    bool CopiesUnchanged(const TGridCellView& cell, ExportEscape escape) const;
     bool CountBytes(const TGridCellView& cell, ExportEscape escape, bool& disallowed);
     bool CopyBytes(const TGridCellView& cell, ExportEscape escape);
     void PutCharacter(char32_t c, ExportEscape escape);

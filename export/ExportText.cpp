@@ -132,7 +132,7 @@ void EmitXml(const ExportCells& cells, int rows, int cols, const XmlTags& tags, 
         sink.Put("<DataRow>");
         for (int c = 1; c < cols; ++c) {
             sink.Put(tags.opening[std::size_t(c)]);
-            sink.PutCell(row[std::size_t(c - 1)], ExportEscape::Markup, c, r);
+            sink.PutCell(row[std::size_t(c - 1)], ExportEscape::XmlMarkup, c, r);
             sink.Put(tags.closing[std::size_t(c)]);
         }
         sink.Put("</DataRow>\r\n");

@@ -114,10 +114,12 @@ TEST_P(ExportFromGridTest, ComparisonWithTheTableReadBackAgreesWithTheConvertedC
 
 // Cells of every length up to 20 bytes with a byte that needs care at every place: cells are
 // read eight bytes at a time.
-Table EveryByteAtEveryPlace(const std::string& nonAscii)
+Table EveryByteAtEveryPlace(const std::vector<std::string>& nonAscii)
 {
     Table table{{"Cell", "Same cell with more before it"}};
-    for (const std::string& special : std::vector<std::string>{"\"", "&", "<", ">", "\t", "\x7f", nonAscii}) {
+    std::vector<std::string> specials{"\"", "&", "<", ">", "\t", "\x7f", "\x01", "\x0b", "\x1f"};
+    specials.insert(specials.end(), nonAscii.begin(), nonAscii.end());
+    for (const std::string& special : specials) {
         for (std::size_t length = 1; length <= 20; ++length) {
             for (std::size_t at = 0; at < length; ++at) {
                 std::string cell(length, 'a');
@@ -137,8 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"Latin1", {{"Gr\xF6\xDF" "e", "Note"}, {"caf\xE9 \"x\"", "\xFF&"}}, Latin1, {}},
         GridCase{"Latin1GainedACharacterBeyondIt", {{"Preis", "Note"}, {"5 \xE9", ""}}, Latin1,
                  [](TStringGrid& g) { g.SetCells(2, 1, QString::fromUtf8("5 \xE2\x82\xAC")); }},
-        GridCase{"EveryByteAtEveryPlaceUtf8", EveryByteAtEveryPlace("\xC3\xA9"), Utf8, {}},
-        GridCase{"EveryByteAtEveryPlaceLatin1", EveryByteAtEveryPlace("\xE9"), Latin1, {}},
+        // é, and U+FFFE and U+FFFF, which XML cannot hold.
+        GridCase{"EveryByteAtEveryPlaceUtf8",
+                 EveryByteAtEveryPlace({"\xC3\xA9", "\xEF\xBF\xBE", "\xEF\xBF\xBF"}), Utf8, {}},
+        GridCase{"EveryByteAtEveryPlaceLatin1", EveryByteAtEveryPlace({"\xE9"}), Latin1, {}},
         GridCase{"MalformedUtf8IsMendedAsDecodingDoes", {{"A", "B"}, {"a\xFF" "b", "\xC3"}}, Utf8, {}},
         GridCase{"EditedCellsAndLabels", {{"First Name", "City"}, {"Ann", "Oslo"}, {"Bo", "Rome"}}, Utf8,
                  [](TStringGrid& g) {

@@ -213,6 +213,25 @@ TEST(ExportEncoding, CharactersBeyondTheBasicPlaneBetweenEscapes)
               std::string::npos);
 }
 
+// XML cannot hold control characters other than tab, nor U+FFFE and U+FFFF, even as
+// references: the XML document has U+FFFD in their place, so that it stays readable, while
+// the comma and HTML texts keep them.
+TEST(ExportEncoding, CharactersXmlCannotHoldBecomeReplacementCharacters)
+{
+    QString cell = QString::fromLatin1("\x01" "a\x1F\tb");
+    cell += QChar(0xFFFF);
+    cell += QChar(0);
+    const TableCells cells{{"L"}, {cell}};
+    const std::string xml = BuildXmlText(cells).bytes;
+    EXPECT_NE(xml.find("<L>\xEF\xBF\xBD" "a\xEF\xBF\xBD\tb\xEF\xBF\xBD\xEF\xBF\xBD</L>"), std::string::npos) << xml;
+    QXmlStreamReader reader(QByteArray::fromStdString(xml));
+    while (!reader.atEnd())
+        reader.readNext();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_NE(BuildCommaText(cells, ExportEncoding::Utf8).bytes.find(std::string("\x01" "a\x1F\tb\xEF\xBF\xBF\0\"", 10)),
+              std::string::npos);
+}
+
 struct NameCase {
     QString label;
     QString name;
