@@ -1,19 +1,12 @@
 #include "dialogs/FindInGrid.h"
 
+#include "dialogs/SearchText.h"
+
 namespace {
 
 bool IsBlank(QChar c)
 {
     return c.unicode() <= 0x20;
-}
-
-// The wanted text is already trimmed, and upper-cased when the search ignores case.
-bool CellContains(QStringView cell, const QString& wanted, bool caseSensitive)
-{
-    cell = TrimBlanks(cell);
-    if (caseSensitive)
-        return cell.contains(wanted, Qt::CaseSensitive);
-    return cell.toString().toUpper().contains(wanted, Qt::CaseSensitive);
 }
 
 // A grid that shrank since the last search (a new table) restarts at its first data row.
@@ -29,12 +22,17 @@ enum class PassEnd { Hit, LastCellByFindNext, EndOfGrid };
 
 // One pass from the position to the end of the grid. Find Next stops at the grid's last
 // cell so that the caller can wrap around.
-PassEnd ScanPass(const CellReader& cell, int rowCount, int colCount, const QString& wanted, bool findNext,
-                 bool caseSensitive, SearchPosition& position)
+PassEnd ScanPass(const RowReader& readRow, int rowCount, int colCount, const SearchText& wanted, bool findNext,
+                 SearchPosition& position)
 {
+    std::vector<TGridCellView> cells;
+    const TGridCellView empty;
     for (int r = position.Row; r < rowCount; ++r) {
-        for (int c = position.Col; c < colCount; ++c) {
-            if (CellContains(cell(c, r), wanted, caseSensitive)) {
+        const int firstCol = position.Col;
+        readRow(r, firstCol, cells);
+        for (int c = firstCol; c < colCount; ++c) {
+            const std::size_t i = std::size_t(c - firstCol);
+            if (wanted.FoundIn(i < cells.size() ? cells[i] : empty)) {
                 position = {r, c};
                 return PassEnd::Hit;
             }
@@ -71,20 +69,19 @@ void StartFrom(SearchPosition& position, bool findNext)
     }
 }
 
-bool ScanForText(const CellReader& cell, int rowCount, int colCount, const QString& text, bool findNext,
+bool ScanForText(const RowReader& readRow, int rowCount, int colCount, const QString& text, bool findNext,
                  bool caseSensitive, SearchPosition& position)
 {
     if (rowCount < 2 || colCount < 1)
         return false;
-    const QString trimmed = TrimBlanks(text).toString();
-    const QString wanted = caseSensitive ? trimmed : trimmed.toUpper();
+    const SearchText wanted(text, caseSensitive);
     KeepInsideGrid(position, rowCount);
     if (position.Col >= colCount) {
         position.Col = 0;
         position.Row = position.Row + 1 > rowCount - 1 ? 1 : position.Row + 1;
     }
     for (int pass = 0; pass < 2; ++pass) {
-        switch (ScanPass(cell, rowCount, colCount, wanted, findNext, caseSensitive, position)) {
+        switch (ScanPass(readRow, rowCount, colCount, wanted, findNext, position)) {
         case PassEnd::Hit:
             return true;
         case PassEnd::EndOfGrid:

@@ -4,9 +4,12 @@
 // The scan goes row by row, left to right, from the remembered position; row 0 (the header
 // row) is never scanned, column 0 (the record numbers) is.
 
+#include "platform/TGridCellView.h"
+
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <vector>
 
 // Where the last search stopped: the last hit, or row 1, column 0 after a miss.
 struct SearchPosition {
@@ -14,8 +17,8 @@ struct SearchPosition {
     int Col = 0;
 };
 
-// The text of the cell at (col, row).
-using CellReader = std::function<QString(int col, int row)>;
+// The cells of the row from column firstCol to the last, as the grid holds them.
+using RowReader = std::function<void(int row, int firstCol, std::vector<TGridCellView>& cells)>;
 
 // The text without leading and trailing blanks and control characters.
 QStringView TrimBlanks(QStringView text);
@@ -28,5 +31,5 @@ void StartFrom(SearchPosition& position, bool findNext);
 // position becomes the hit and the result is true. Find Next wraps around once: after the
 // last cell of the grid it scans the whole grid again from row 1, column 0 and gives up at
 // the last cell. Upper-casing follows Unicode's rules when the search is not case sensitive.
-bool ScanForText(const CellReader& cell, int rowCount, int colCount, const QString& text, bool findNext,
+bool ScanForText(const RowReader& readRow, int rowCount, int colCount, const QString& text, bool findNext,
                  bool caseSensitive, SearchPosition& position);

@@ -53,7 +53,18 @@ std::string_view TParsedTable::CellText(int row, int col) const
 {
     if (col < 0 || col >= CellCount(row))
         return {};
-    const Cell& cell = cells_[rowStarts_[row] + col];
+    return TextOf(cells_[rowStarts_[row] + col]);
+}
+
+void TParsedTable::CellTexts(int row, int first, int count, std::string_view* texts) const
+{
+    const Cell* cells = &cells_[rowStarts_[row] + first];
+    for (int i = 0; i < count; ++i)
+        texts[i] = TextOf(cells[i]);
+}
+
+std::string_view TParsedTable::TextOf(const Cell& cell) const
+{
     if (cell.Length & InArena)
         return {arena_.Data() + cell.Offset, cell.Length & ~InArena};
     return {text_->data() + cell.Offset, cell.Length};

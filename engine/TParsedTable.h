@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-class TParsedTable : public TableSnapshot {
+class TParsedTable final : public TableSnapshot {
 public:
     // text: the characters the cells point into; textSize bounds the number of cells.
     TParsedTable(std::shared_ptr<const std::string> text, std::size_t textSize);
@@ -25,6 +25,7 @@ public:
     int RowCount() const override;
     int CellCount(int row) const override;
     std::string_view CellText(int row, int col) const override;
+    void CellTexts(int row, int first, int count, std::string_view* texts) const override;
 
 private:
     struct Cell {
@@ -32,6 +33,8 @@ private:
         std::uint32_t Length;  // the top bit marks a cell held in the arena
     };
     static constexpr std::uint32_t InArena = 0x80000000u;
+
+    std::string_view TextOf(const Cell& cell) const;
 
     std::shared_ptr<const std::string> text_;
     TBigArray<Cell> cells_;

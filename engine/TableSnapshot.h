@@ -12,4 +12,11 @@ public:
     virtual int CellCount(int row) const = 0;
     // The cell's text (doubled quotes already collapsed); valid as long as the snapshot lives.
     virtual std::string_view CellText(int row, int col) const = 0;
+    // The texts of count cells of the row from cell first on, which the row must hold: for
+    // readers that go over every cell.
+    virtual void CellTexts(int row, int first, int count, std::string_view* texts) const
+    {
+        for (int i = 0; i < count; ++i)
+            texts[i] = CellText(row, first + i);
+    }
 };

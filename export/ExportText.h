@@ -40,4 +40,4 @@ QString XmlElementName(const QString& label);
 QString XmlTagFor(const ExportCells& cells, int dataColumn, bool closing);
 
 // A line feed, a carriage return or a backspace.
-bool HasDisallowedCharacter(const QString& text);
+bool HasDisallowedCharacter(QStringView text);

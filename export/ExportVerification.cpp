@@ -7,16 +7,28 @@
 #include <QUtf8StringView>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-// Compared without decoding the bytes into a string of their own.
-bool SameText(const QString& text, std::string_view bytes, ExportEncoding encoding)
+QAnyStringView AsString(std::string_view bytes, ExportEncoding encoding)
 {
     const auto size = qsizetype(bytes.size());
     if (encoding == ExportEncoding::Latin1)
-        return QAnyStringView::compare(text, QLatin1StringView(bytes.data(), size)) == 0;
-    return QAnyStringView::compare(text, QUtf8StringView(bytes.data(), size)) == 0;
+        return QLatin1StringView(bytes.data(), size);
+    return QUtf8StringView(bytes.data(), size);
+}
+
+// Equal bytes in the same encoding are the same text; anything else is compared as text,
+// without decoding the written bytes into a string of their own.
+bool SameText(const TGridCellView& cell, std::string_view written, ExportEncoding encoding)
+{
+    const bool sameEncoding = (cell.Encoding == Latin1) == (encoding == ExportEncoding::Latin1);
+    if (!cell.IsText && sameEncoding && cell.Bytes == written)
+        return true;
+    if (cell.IsText)
+        return QAnyStringView::compare(cell.Text, AsString(written, encoding)) == 0;
+    return QAnyStringView::compare(cell.ToString(), AsString(written, encoding)) == 0;
 }
 
 } // namespace
@@ -27,10 +39,15 @@ std::optional<CellPosition> FirstDifference(const ExportCells& cells, const Tabl
     const int rows = cells.RowCount();
     const int fields = cells.ColCount() - 1;
     const int commonRows = std::min(rows, table.RowCount());
+    std::vector<TGridCellView> row;
+    std::vector<std::string_view> written;
     for (int r = 0; r < commonRows; ++r) {
         const int commonFields = std::min(fields, table.CellCount(r));
+        cells.ReadRow(r, 1, row);
+        written.resize(std::size_t(std::max(commonFields, 0)));
+        table.CellTexts(r, 0, commonFields, written.data());
         for (int c = 0; c < commonFields; ++c) {
-            if (!SameText(cells.Cells(c + 1, r), table.CellText(r, c), encoding))
+            if (!SameText(row[std::size_t(c)], written[std::size_t(c)], encoding))
                 return CellPosition{c + 1, r};
         }
         if (table.CellCount(r) != fields)

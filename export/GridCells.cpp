@@ -1,10 +1,10 @@
-// Built once the engine and the grid are part of the tree.
 #include "export/GridCells.h"
 
 #include "platform/TStringGrid.h"
 
 GridCells::GridCells(const TStringGrid& grid)
     : grid_(grid)
+    , rows_(grid)
 {
 }
 
@@ -23,3 +23,7 @@ QString GridCells::Cells(int col, int row) const
     return grid_.Cells(col, row);
 }
 
+void GridCells::ReadRow(int row, int firstCol, std::vector<TGridCellView>& cells) const
+{
+    rows_.ReadRow(row, firstCol, cells);
+}

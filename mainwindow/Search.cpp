@@ -5,6 +5,7 @@
 #include "dialogs/FindInGrid.h"
 #include "dialogs/UnitMessageBoxCDF.h"
 #include "dialogs/UnitSearch.h"
+#include "platform/TGridRowReader.h"
 #include "platform/TStringGrid.h"
 
 #include <QPointer>
@@ -66,8 +67,11 @@ void TForm1::FindInGrid(const QString& text, int findNext, int caseSensitive, in
             return;
         }
         const TStringGrid* grid = StringGrid1;
-        const CellReader cell = [grid](int col, int row) { return grid->Cells(col, row); };
-        const bool hit = ScanForText(cell, grid->RowCount(), grid->ColCount(), text, findNext == 1,
+        TGridRowReader rows(*grid);
+        const RowReader readRow = [&rows](int row, int firstCol, std::vector<TGridCellView>& cells) {
+            rows.ReadRow(row, firstCol, cells);
+        };
+        const bool hit = ScanForText(readRow, grid->RowCount(), grid->ColCount(), text, findNext == 1,
                                      caseSensitive == 1, position);
         SearchRow = position.Row;
         SearchCol = position.Col;

@@ -41,6 +41,8 @@ public:
     std::size_t OverlaySize() const { return used_; }
 
 private:
+    friend class TGridRowReader;
+
     struct Slot {
         std::uint64_t key;
         std::uint32_t offset;  // into arena_, in UTF-16 code units

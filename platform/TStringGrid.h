@@ -121,6 +121,7 @@ protected:
 private:
     friend class TGridHeader;
     friend class TGridCellDelegate;
+    friend class TGridRowReader;
 
     bool HandleKey(QKeyEvent* event, bool fromEditor);
     bool MoveByKey(int key, Qt::KeyboardModifiers modifiers);

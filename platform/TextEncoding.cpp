@@ -13,14 +13,6 @@ constexpr std::uint64_t HighBits = 0x8080808080808080ull;
 // Qt's decoders.
 constexpr std::size_t ShortText = 64;
 
-bool IsAscii(std::string_view bytes)
-{
-    unsigned char seen = 0;
-    for (const char c : bytes)
-        seen |= static_cast<unsigned char>(c);
-    return seen < 0x80;
-}
-
 // Each byte becomes the character of the same code: Latin-1, and ASCII in any encoding.
 QString Widen(std::string_view bytes)
 {
@@ -60,6 +52,14 @@ int SequenceLength(const unsigned char* p, const unsigned char* end)
 }
 
 } // namespace
+
+bool IsAscii(std::string_view bytes)
+{
+    unsigned char seen = 0;
+    for (const char c : bytes)
+        seen |= static_cast<unsigned char>(c);
+    return seen < 0x80;
+}
 
 bool IsValidUtf8(std::string_view bytes)
 {

@@ -8,6 +8,9 @@
 
 enum TextEncoding : int { Utf8, Latin1 };
 
+// True when every byte is below 0x80: the same characters in either encoding.
+bool IsAscii(std::string_view bytes);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing
 // above U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);

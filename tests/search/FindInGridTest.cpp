@@ -4,16 +4,28 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <vector>
 
 namespace {
+
+// How a table hands its cells to the scan, as the grid does: the text of a written cell, or
+// the bytes of a loaded table in either encoding.
+enum class CellForm { Text, Utf8Bytes, Latin1Bytes };
+
+std::ostream& operator<<(std::ostream& out, CellForm form)
+{
+    const char* names[] = {"Text", "Utf8Bytes", "Latin1Bytes"};
+    return out << names[int(form)];
+}
 
 // A grid as the window shows it: row 0 the labels, column 0 the record numbers.
 class Table {
 public:
     using Rows = std::vector<std::vector<QString>>;
 
-    explicit Table(const Rows& dataRows, const QStringList& labels = QStringList())
+    explicit Table(const Rows& dataRows, const QStringList& labels = QStringList(), CellForm form = CellForm::Text)
+        : form_(form)
     {
         const int cols = dataRows.empty() ? 1 : int(dataRows[0].size()) + 1;
         std::vector<QString> header{"RECORD #"};
@@ -25,6 +37,11 @@ public:
             row.insert(row.end(), dataRows[r].begin(), dataRows[r].end());
             cells_.push_back(row);
         }
+        for (const std::vector<QString>& row : cells_) {
+            bytes_.emplace_back();
+            for (const QString& cell : row)
+                bytes_.back().push_back(EncodeText(cell, form == CellForm::Latin1Bytes ? Latin1 : Utf8));
+        }
     }
 
     int RowCount() const { return int(cells_.size()); }
@@ -33,9 +50,12 @@ public:
     bool Find(const QString& text, bool findNext, bool caseSensitive = false)
     {
         StartFrom(position, findNext);
-        const CellReader reader = [this](int col, int row) {
-            ++reads;
-            return cells_[row][col];
+        const RowReader reader = [this](int row, int firstCol, std::vector<TGridCellView>& cells) {
+            cells.clear();
+            for (int col = firstCol; col < ColCount(); ++col) {
+                ++reads;
+                cells.push_back(View(col, row));
+            }
         };
         return ScanForText(reader, RowCount(), ColCount(), text, findNext, caseSensitive, position);
     }
@@ -50,7 +70,18 @@ public:
     int reads = 0;
 
 private:
+    TGridCellView View(int col, int row) const
+    {
+        const auto r = std::size_t(row);
+        const auto c = std::size_t(col);
+        if (form_ == CellForm::Text)
+            return TGridCellView{true, {}, Utf8, cells_[r][c]};
+        return TGridCellView{false, bytes_[r][c], form_ == CellForm::Latin1Bytes ? Latin1 : Utf8, {}};
+    }
+
+    CellForm form_;
     Rows cells_;
+    std::vector<std::vector<std::string>> bytes_;
 };
 
 struct MatchCase {
@@ -61,30 +92,47 @@ struct MatchCase {
     bool found;
 };
 
-class CellMatchTest : public ::testing::TestWithParam<MatchCase> {};
+class CellMatchTest : public ::testing::TestWithParam<std::tuple<MatchCase, CellForm>> {};
 
+// Every form of cell gives the result of the Unicode-aware rule, ASCII cells included.
 TEST_P(CellMatchTest, FindsTheCellOnlyWhenItMatches)
 {
-    Table table(Table::Rows{{"other", GetParam().cell}});
-    EXPECT_EQ(table.Find(GetParam().text, false, GetParam().caseSensitive), GetParam().found);
-    if (GetParam().found)
+    const auto& [match, form] = GetParam();
+    const bool representable = QString::fromLatin1(match.cell.toLatin1()) == match.cell;
+    if (form == CellForm::Latin1Bytes && !representable)
+        GTEST_SKIP() << "the cell has no Latin-1 form";
+    Table table(Table::Rows{{"other", match.cell}}, {}, form);
+    EXPECT_EQ(table.Find(match.text, false, match.caseSensitive), match.found);
+    if (match.found)
         table.ExpectAt(1, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CellMatchTest,
-    ::testing::Values(MatchCase{"IgnoringCase", "xxABCxx", "abc", false, true},
-                      MatchCase{"CaseSensitive", "xxABCxx", "abc", true, false},
-                      MatchCase{"CaseSensitiveSameCase", "xxabcxx", "abc", true, true},
-                      MatchCase{"WholeCellEqual", "abc", "ABC", false, true},
-                      MatchCase{"BlanksAroundTheText", "abc", "  abc ", true, true},
-                      MatchCase{"BlanksAroundTheCell", "\t abc  ", "abc", true, true},
-                      MatchCase{"BlanksInsideCount", "a bc", "abc", false, false},
-                      MatchCase{"AccentedLetters", "CAFÉ CRÈME", "café crème", false, true},
-                      MatchCase{"AccentedLettersCaseSensitive", "CAFÉ", "café", true, false},
-                      MatchCase{"GreekLetters", "ΑΘΉΝΑ", "αθήνα", false, true},
-                      MatchCase{"EmptyCell", "", "abc", false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(MatchCase{"IgnoringCase", "xxABCxx", "abc", false, true},
+                          MatchCase{"CaseSensitive", "xxABCxx", "abc", true, false},
+                          MatchCase{"CaseSensitiveSameCase", "xxabcxx", "abc", true, true},
+                          MatchCase{"WholeCellEqual", "abc", "ABC", false, true},
+                          MatchCase{"BlanksAroundTheText", "abc", "  abc ", true, true},
+                          MatchCase{"BlanksAroundTheCell", "\t abc  ", "abc", true, true},
+                          MatchCase{"BlanksInsideCount", "a bc", "abc", false, false},
+                          MatchCase{"LongerThanTheCell", "ab", "abc", false, false},
+                          MatchCase{"AccentedLetters", "CAFÉ CRÈME", "café crème", false, true},
+                          MatchCase{"AccentedLettersCaseSensitive", "CAFÉ", "café", true, false},
+                          MatchCase{"GreekLetters", "ΑΘΉΝΑ", "αθήνα", false, true},
+                          MatchCase{"DotlessIUpperCasesToAscii", "xIx", "ı", false, true},
+                          MatchCase{"DotlessICaseSensitive", "xIx", "ı", true, false},
+                          MatchCase{"SharpSUpperCasesToTwoLetters", "Strasse", "ß", false, true},
+                          MatchCase{"SharpSInTheCell", "Straße", "ss", false, true},
+                          MatchCase{"NonAsciiTextInAsciiCell", "cafe", "café", false, false},
+                          MatchCase{"EmptyCell", "", "abc", false, false}),
+        ::testing::Values(CellForm::Text, CellForm::Utf8Bytes, CellForm::Latin1Bytes)),
+    [](const auto& info) {
+        std::ostringstream name;
+        name << std::get<0>(info.param).name << "_" << std::get<1>(info.param);
+        return name.str();
+    });
 
 TEST(FindInGridTest, TheHeaderRowIsNeverFound)
 {
