@@ -28,7 +28,7 @@ void TGridCells::SetRowCount(int count)
     if (count < rowCount_) {
         snapshotRowLimit_ = std::min(snapshotRowLimit_, count);
         numberedLast_ = std::min(numberedLast_, count - 1);
-        Rehash(slots_.size(), [count](int, int row) { return row < count; });
+        DropCells([count](int, int row) { return row >= count; });
     }
     rowCount_ = count;
 }
@@ -40,7 +40,7 @@ void TGridCells::SetColCount(int count)
         snapshotColLimit_ = std::min(snapshotColLimit_, count);
         if (count == 0)
             numberedLast_ = numberedFirst_ - 1;
-        Rehash(slots_.size(), [count](int col, int) { return col < count; });
+        DropCells([count](int col, int) { return col >= count; });
     }
     colCount_ = count;
 }
@@ -107,7 +107,7 @@ void TGridCells::Attach(std::shared_ptr<const TableSnapshot> snapshot, int first
     encoding_ = encoding;
     if (firstCol == 0)
         numberedLast_ = std::min(numberedLast_, firstRow - 1);
-    Rehash(slots_.size(), [firstRow, firstCol](int col, int row) { return row < firstRow || col < firstCol; });
+    DropCells([firstRow, firstCol](int col, int row) { return row >= firstRow && col >= firstCol; });
 }
 
 void TGridCells::SetRecordNumbers(int firstRow, int lastRow)
@@ -116,8 +116,7 @@ void TGridCells::SetRecordNumbers(int firstRow, int lastRow)
     lastRow = std::min(lastRow, rowCount_ - 1);
     if (colCount_ == 0 || lastRow < firstRow)
         return;
-    if (used_ != 0)
-        Rehash(slots_.size(), [=](int col, int row) { return col != 0 || row < firstRow || row > lastRow; });
+    DropCells([=](int col, int row) { return col == 0 && row >= firstRow && row <= lastRow; });
     const bool joins = HasRecordNumbers() && firstRow <= numberedLast_ + 1 && lastRow + 1 >= numberedFirst_;
     if (joins) {
         numberedFirst_ = std::min(numberedFirst_, firstRow);
@@ -173,11 +172,22 @@ const TGridCells::Slot* TGridCells::Find(std::uint64_t key) const
 void TGridCells::Insert(std::uint64_t key, const QString& text)
 {
     if ((used_ + 1) * 4 > slots_.size() * 3)
-        Rehash(slots_.size() * 2, [](int, int) { return true; });
+        Grow();
     Slot& slot = slots_[SlotIndex(key)];
     const auto length = std::uint32_t(text.size());
     slot = Slot{key, Append(text.constData(), length), length};
     ++used_;
+}
+
+// Doubles the table; the texts stay where they are in the arena.
+void TGridCells::Grow()
+{
+    std::vector<Slot> old(slots_.size() * 2, Slot{EmptyKey, 0, 0});
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+        if (slot.key != EmptyKey)
+            slots_[SlotIndex(slot.key)] = slot;
+    }
 }
 
 // Rebuilds the table with the given capacity, keeping the cells that pass the test, and
@@ -198,6 +208,16 @@ void TGridCells::Rehash(std::size_t capacity, const std::function<bool(int col, 
                      slot.length};
         ++used_;
     }
+}
+
+// Removes the stored cells that pass the test; the table is rebuilt only when there are any.
+void TGridCells::DropCells(const std::function<bool(int col, int row)>& drop)
+{
+    const bool any = std::any_of(slots_.begin(), slots_.end(), [&](const Slot& slot) {
+        return slot.key != EmptyKey && drop(ColOfKey(slot.key), RowOfKey(slot.key));
+    });
+    if (any)
+        Rehash(slots_.size(), [&](int col, int row) { return !drop(col, row); });
 }
 
 void TGridCells::CompactIfWasteful()

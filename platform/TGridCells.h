@@ -54,7 +54,9 @@ private:
     std::size_t SlotIndex(std::uint64_t key) const;
     const Slot* Find(std::uint64_t key) const;
     void Insert(std::uint64_t key, const QString& text);
+    void Grow();
     void Rehash(std::size_t capacity, const std::function<bool(int col, int row)>& keep);
+    void DropCells(const std::function<bool(int col, int row)>& drop);
     void CompactIfWasteful();
     std::uint32_t Append(const QChar* text, std::uint32_t length);
     bool HasRecordNumbers() const { return numberedFirst_ <= numberedLast_; }

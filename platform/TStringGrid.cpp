@@ -149,9 +149,12 @@ void TStringGrid::SetColCount(int count)
     count = std::max(count, 0);
     if (count == ColCount())
         return;
+    const int before = ColCount();
     colWidths_.resize(std::size_t(count), defaultColWidth_);
     model_->SetColCount(count);
-    ApplyColWidths();
+    for (int col = before; col < count; ++col)
+        ApplyColWidth(col);
+    updateGeometries();
     EnsureCurrentCell();
     RepaintSoon();
 }
@@ -217,7 +220,8 @@ void TStringGrid::SetColWidths(int col, int width)
     if (col < 0 || col >= ColCount())
         return;
     colWidths_[std::size_t(col)] = std::max(width, 0);
-    ApplyColWidths();
+    ApplyColWidth(col);
+    updateGeometries();
 }
 
 int TStringGrid::DefaultRowHeight() const
@@ -583,22 +587,36 @@ void TStringGrid::MarkRowHeightsDirty(int first, int last)
     QMetaObject::invokeMethod(this, [this] { SyncRowHeights(); }, Qt::QueuedConnection);
 }
 
+// Gives the column's header section the column's width (column 0's width is the vertical
+// header's, which it reads when the geometry is updated).
+void TStringGrid::ApplyColWidth(int col)
+{
+    const int section = col - FixedCols();
+    if (section < 0 || columnHeader_->sectionSize(section) == colWidths_[std::size_t(col)])
+        return;
+    // With its updates off the header does not work out where the section is on screen,
+    // which costs a pass over all sections after each resize; it repaints when they are on.
+    const bool updates = columnHeader_->updatesEnabled();
+    columnHeader_->setUpdatesEnabled(false);
+    syncingWidths_ = true;
+    columnHeader_->resizeSection(section, colWidths_[std::size_t(col)]);
+    syncingWidths_ = false;
+    columnHeader_->setUpdatesEnabled(updates);
+}
+
 void TStringGrid::ApplyColWidths()
 {
-    syncingWidths_ = true;
-    for (int col = FixedCols(); col < ColCount(); ++col) {
-        const int section = col - FixedCols();
-        if (columnHeader_->sectionSize(section) != colWidths_[std::size_t(col)])
-            columnHeader_->resizeSection(section, colWidths_[std::size_t(col)]);
-    }
-    syncingWidths_ = false;
+    for (int col = FixedCols(); col < ColCount(); ++col)
+        ApplyColWidth(col);
     updateGeometries();
 }
 
 void TStringGrid::OnColumnResized(int section, int newSize)
 {
     const int col = section + FixedCols();
-    if (!syncingWidths_ && std::size_t(col) < colWidths_.size())
+    if (syncingWidths_)
+        return;  // the grid places the editor when it has applied its widths
+    if (std::size_t(col) < colWidths_.size())
         colWidths_[std::size_t(col)] = newSize;
     PlaceEditor();
 }

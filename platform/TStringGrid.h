@@ -134,6 +134,7 @@ private:
     void SetFixed(int rows, int cols);
     void SyncRowHeights();
     void MarkRowHeightsDirty(int first, int last);
+    void ApplyColWidth(int col);
     void ApplyColWidths();
     void OnColumnResized(int section, int newSize);
     void RepaintSoon();

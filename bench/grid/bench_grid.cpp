@@ -12,7 +12,8 @@
 //   grow        load + fill, then one row appended (count, its cells, made current, painted),
 //               then one column appended (count, a cell in every row, painted)
 //   settext     load, a shown source view painted once, then its SetText of the file's text,
-//               the growth of the resident size, and the first paint of the new text
+//               the growth of the resident size and of its peak, and the first paint of the
+//               new text
 //   viewscroll  load + settext, then the source view top left to bottom right in 100 steps,
 //               painted (three passes)
 //   mark        load + settext, then the first mark deep in the text with its paint, and a
@@ -49,17 +50,18 @@ const std::vector<BenchCase> Cases = {
     {"scroll", {"ms mean", "ms slowest", "ms slowest best"}},
     {"jump", {"ms"}},
     {"grow", {"ms row", "ms column"}},
-    {"settext", {"s", "MB grown", "ms first paint"}},
+    {"settext", {"s", "MB grown", "MB peak added", "ms first paint"}},
     {"viewscroll", {"ms mean", "ms slowest", "ms slowest best"}},
     {"mark", {"ms first", "ms later"}},
 };
 
-double ResidentMB()
+// The process's resident size now (VmRSS) or at its peak so far (VmHWM), in MiB.
+double ResidentMB(const char* field = "VmRSS:")
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
+        if (line.rfind(field, 0) == 0)
             return std::stod(line.substr(6)) / 1024.0;
     }
     return 0;
@@ -198,10 +200,11 @@ std::vector<double> SourceViewCase(const std::string& which, const Loaded& loade
     view.render(&image);
     QApplication::processEvents();
     const double before = ResidentMB();
+    const double peakBefore = ResidentMB("VmHWM:");
     const double set = Seconds([&] { view.SetText("SOURCE: \r\n\r\n", loaded.text, loaded.encoding); });
     const double paint = Seconds([&] { view.render(&image); });
     if (which == "settext")
-        return {set, ResidentMB() - before, paint * 1e3};
+        return {set, ResidentMB() - before, ResidentMB("VmHWM:") - peakBefore, paint * 1e3};
     if (which == "viewscroll")
         return Scroll(view, image);
     const double first = Mark(view, loaded, 0.75, image);
@@ -263,10 +266,10 @@ int main(int argc, char** argv)
         const Figures& fill = results[1];
         const Figures& settext = results[6];
         std::printf("%s goals: fill/load %.2f (<= 1)  grid adds %.2f x file (<= 1)  settext %.3f s (<= 0.2), "
-                    "adds %.3f x file by peak, %.3f x by growth (<= 0.1)  slowest screen (best pass): grid %.1f ms, "
+                    "adds %.3f x file to the peak, grows %.3f x (<= 0.1)  slowest screen (best pass): grid %.1f ms, "
                     "view %.1f ms, jump %.1f ms, later mark %.1f ms (< 16)\n\n",
                     file.Name.c_str(), fill.Value(0) / load.Value(0), (fill.PeakMB - load.PeakMB) / mb, settext.Value(0),
-                    (settext.PeakMB - load.PeakMB) / mb, settext.Value(1) / mb, results[3].Value(2),
+                    settext.Value(2) / mb, settext.Value(1) / mb, results[3].Value(2),
                     results[7].Value(2), results[4].Value(0), results[8].Value(1));
     }
     return 0;

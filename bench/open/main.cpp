@@ -1,8 +1,8 @@
 // Opening benchmark: a file opened into the real main window (offscreen, shown), beside the
 // yardsticks of the engine benchmark on the same file. On each file, several runs of
+//   python   Python's csv module holding the whole table,
 //   floor    the fresh read of the file into new memory,
 //   load     TCommaFile::LoadFromFile,
-//   python   Python's csv module holding the whole table,
 //   open     LoadFileIntoGrid with the labels question answered Yes, then the source view's
 //            text and the first current cell, as the open command does after its dialog:
 //            timed from the call until the grid, the summary and the source view are set;
@@ -38,9 +38,9 @@
 namespace {
 
 const std::vector<BenchCase> Cases = {
+    {"python", {"s"}},
     {"floor", {"s"}},
     {"load", {"s"}},
-    {"python", {"s"}},
     {"open", {"s", "ms first paint"}},
     {"addrow", {"ms whole", "ms blank", "ms copy"}},
     {"addcol", {"ms"}},
@@ -170,13 +170,14 @@ int main(int argc, char** argv)
         const FileResults file = RunCases(Cases, path, runs, [&](const char* which) { return CommandFor(self, which, path); });
         const std::vector<Figures>& results = file.Cases;
         const double mb = file.MB;
-        const Figures& floor = results[0];
-        const Figures& load = results[1];
-        const Figures& python = results[2];
+        const Figures& python = results[0];
+        const Figures& floor = results[1];
+        const Figures& load = results[2];
         const Figures& open = results[3];
-        std::printf("%s goals: open/load %.2f (<= 2)  open peak %.2f x file (<= 4)  open/floor %.1f  "
+        std::printf("%s goals: open/load %.2f, best runs %.2f (<= 2)  open peak %.2f x file (<= 4)  open/floor %.1f  "
                     "python/open %.1f  add row %.1f ms (< 100)  add column %.0f ms (< 1000)\n\n",
-                    file.Name.c_str(), open.Value(0) / load.Value(0), open.PeakMB / mb, open.Value(0) / floor.Value(0),
+                    file.Name.c_str(), open.Value(0) / load.Value(0), open.BestFirst / load.BestFirst, open.PeakMB / mb,
+                    open.Value(0) / floor.Value(0),
                     python.Value(0) / open.Value(0), std::max(results[4].Value(1), results[4].Value(2)),
                     results[5].Value(0));
     }

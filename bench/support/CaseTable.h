@@ -2,7 +2,9 @@
 // Benchmarks whose cases print several figures each: the table of cases with the meaning of
 // each figure, every case run on a file several times (each run a fresh child process), and
 // the medians printed. The runs go round the cases in turn, so that a spell of load on the
-// machine falls on all of them alike rather than on one case's runs.
+// machine falls on all of them alike rather than on one case's runs, and every other round
+// goes backwards: a case runs faster or slower after one that left much memory to the kernel
+// (fresh pages, huge pages to assemble), so no case should always follow the same one.
 
 #include "bench/support/ChildRun.h"
 
@@ -44,8 +46,10 @@ inline FileResults RunCases(const std::vector<BenchCase>& cases, const std::stri
     }
     std::vector<std::vector<Figures>> samples(cases.size());
     for (int run = 0; run < runs; ++run) {
-        for (std::size_t c = 0; c < cases.size(); ++c)
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const std::size_t c = run % 2 ? cases.size() - 1 - i : i;
             samples[c].push_back(RunFigures(command(cases[c].Name)));
+        }
     }
     FileResults results{path.substr(path.find_last_of('/') + 1), double(st.st_size) / 1048576.0, {}};
     for (std::size_t c = 0; c < cases.size(); ++c) {
@@ -54,7 +58,7 @@ inline FileResults RunCases(const std::vector<BenchCase>& cases, const std::stri
         std::printf("%-16s %7.1f %-10s", results.Name.c_str(), results.MB, cases[c].Name);
         for (std::size_t i = 0; i < cases[c].Figures.size(); ++i)
             std::printf(" %9.3f %-15s", r.Value(i), cases[c].Figures[i]);
-        std::printf(" peak %7.1f MB\n", r.PeakMB);
+        std::printf(" peak %7.1f MB  (best %.3f)\n", r.PeakMB, r.BestFirst);
     }
     std::fflush(stdout);
     return results;

@@ -110,6 +110,7 @@ inline bool ReadBenchArguments(int argc, char** argv, int& runs, std::vector<std
 struct Figures {
     std::vector<double> Values;
     double PeakMB = 0;
+    double BestFirst = 0;  // the smallest first figure of the runs
 
     double Value(std::size_t i) const { return i < Values.size() ? Values[i] : 0; }
 };
@@ -128,7 +129,8 @@ inline Figures RunFigures(const std::vector<std::string>& command)
     return figures;
 }
 
-// Each figure of the result is the median of that figure over the runs.
+// Each figure of the result is the median of that figure over the runs; the first figure's
+// best run is kept too (on a busy machine the runs spread widely).
 inline Figures MedianFigures(const std::vector<Figures>& runs)
 {
     std::vector<std::vector<double>> values;
@@ -143,5 +145,7 @@ inline Figures MedianFigures(const std::vector<Figures>& runs)
     for (const std::vector<double>& v : values)
         result.Values.push_back(Median(v));
     result.PeakMB = Median(peaks);
+    if (!values.empty())
+        result.BestFirst = *std::min_element(values[0].begin(), values[0].end());
     return result;
 }
