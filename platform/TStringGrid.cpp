@@ -499,13 +499,18 @@ void TStringGrid::MoveTo(int col, int row, bool extendSelection)
     selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
 }
 
+// Leaving a cell reports its text once more only when the user changed it there: a loaded
+// cell that the editor merely passed through (one longer than the editing limit, say) is
+// never handed to the text rules, so moving across the table cannot cut or restore it.
 void TStringGrid::LeaveEditorCell()
 {
     const int col = editorCol_;
     const int row = editorRow_;
+    const bool edited = editorEdited_;
     editorCol_ = -1;
     editorRow_ = -1;
-    if (col >= FixedCols() && row >= FixedRows() && cells_->Contains(col, row))
+    editorEdited_ = false;
+    if (edited && col >= FixedCols() && row >= FixedRows() && cells_->Contains(col, row))
         emit editTextChanged(col, row, Cells(col, row));
 }
 
@@ -513,6 +518,7 @@ void TStringGrid::LoadEditor(bool raiseEvent)
 {
     editorCol_ = Col();
     editorRow_ = Row();
+    editorEdited_ = false;
     if (editorCol_ < 0)
         return;
     QString value = Cells(editorCol_, editorRow_);
@@ -539,6 +545,7 @@ void TStringGrid::OnEditorTextEdited(const QString& text)
 {
     if (editorCol_ < 0)
         return;
+    editorEdited_ = true;
     cells_->Set(editorCol_, editorRow_, text);
     RepaintSoon();
     emit editTextChanged(editorCol_, editorRow_, text);

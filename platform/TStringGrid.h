@@ -169,6 +169,7 @@ private:
     int editorCol_ = -1;
     int editorRow_ = -1;
     bool loadingEditor_ = false;
+    bool editorEdited_ = false;  // the user changed the editor's text since it loaded the cell
     bool silentMove_ = false;      // the grid picks its first current cell without events
     bool bulkResizing_ = false;
 };

@@ -177,6 +177,22 @@ TEST_F(CellEditingTest, ALineBreakIsRefusedAndTheCellGetsBackItsTextOnArrival)
     EXPECT_EQ(Editor()->text(), "b3");
 }
 
+// A loaded field may be longer than the editing limit; the editor passing through it leaves
+// it whole and says nothing.
+TEST_F(CellEditingTest, ALongLoadedFieldIsKeptWhenTheEditorPassesThroughIt)
+{
+    const QByteArray longField(12000, 'x');
+    OpenText("\"A\",\"B\"\r\n\"" + longField + "\",\"b1\"\r\n", "Yes");
+    ASSERT_TRUE(form_->FileOpen);
+    ClearShownMessages();
+    form_->StringGrid1->SetCurrentCell(1, 1);
+    form_->StringGrid1->SetCurrentCell(2, 1);
+    form_->StringGrid1->SetCurrentCell(1, 1);
+    form_->StringGrid1->SetCurrentCell(2, 1);
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{});
+    EXPECT_EQ(form_->StringGrid1->Cells(1, 1), QString::fromLatin1(longField));
+}
+
 // The cut comes first and reloads the editor, so the refusal restores the cut text.
 TEST_F(CellEditingTest, ALongTextWithALateLineBreakIsCutThenRefused)
 {

@@ -105,14 +105,19 @@ TEST_F(StringGridTest, MovingRaisesLeaveThenSetThenLoad)
     grid.SetCells(1, 1, "old");
     grid.SetCells(2, 3, "new");
     grid.SetCurrentCell(1, 1);
+    grid.Editor()->end(false);
+    Press(grid.Editor(), Qt::Key_D, Qt::NoModifier, "d");
     EventLog log(grid);
     grid.SetCurrentCell(2, 3);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"changed 1,1 old", "set 2,3", "load 2,3 new"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"changed 1,1 oldd", "set 2,3", "load 2,3 new"}));
     EXPECT_EQ(grid.Editor()->text(), "new");
     EXPECT_TRUE(grid.selectionModel()->isSelected(grid.model()->index(2, 1)));
     log.lines.clear();
     grid.SetCurrentCell(2, 3);
     EXPECT_TRUE(log.lines.empty()) << "setting the current cell again changes nothing";
+    grid.SetCurrentCell(1, 1);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"set 1,1", "load 1,1 oldd"}))
+        << "a cell the editor left unedited is not reported again";
 }
 
 TEST_F(StringGridTest, TypingRaisesKeyDownThenChangedWithTheCellAlreadyHoldingTheText)
@@ -351,7 +356,7 @@ TEST_F(StringGridTest, ClickOnTheCurrentCellSetsItAgain)
     QApplication::sendEvent(grid.viewport(), &press);
     EXPECT_EQ(grid.Col(), 3);
     EXPECT_EQ(grid.Row(), 3);
-    EXPECT_EQ(log.lines[1], "set 3,3");
+    EXPECT_EQ(log.lines[0], "set 3,3");
 }
 
 namespace {
