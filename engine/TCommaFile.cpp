@@ -46,31 +46,41 @@ TCommaFile::~TCommaFile() = default;
 
 bool TCommaFile::LoadFromFile(const std::string& path, bool reopen)
 {
-    if (Stream && !reopen)
+    if (Stream && !reopen) {
+        Outcome = LoadOutcome::StreamHeld;
         return false;
+    }
     try {
         const std::string pathCopy = path;
         Stream.reset();
         std::FILE* stream = std::fopen(pathCopy.c_str(), "rb+");
         if (!stream) {
             OpenError = errno;
+            Outcome = LoadOutcome::NotOpened;
             return false;
         }
         Stream.reset(stream);
-        if (fstat(fileno(stream), &FileStatus) != 0)
-            return false;
-        const auto fileSize = static_cast<std::uint64_t>(FileStatus.st_size);
-        Size = static_cast<std::uint32_t>(std::min(fileSize, LargestFile + 1));
-        if (fileSize > LargestFile || !HasMemoryFor(Size)) {
-            Message = TooBigMessage;
+        if (fstat(fileno(stream), &FileStatus) != 0) {
+            ReadError = errno;
+            Outcome = LoadOutcome::NotRead;
             return false;
         }
-        if (!ReadIntoBuffer(stream))
+        const auto fileSize = static_cast<std::uint64_t>(FileStatus.st_size);
+        Size = static_cast<std::uint32_t>(std::min(fileSize, LargestFile + 1));
+        if (!PassesMemoryTest(fileSize)) {
+            RefuseAsTooBig();
             return false;
+        }
+        if (!ReadIntoBuffer(stream)) {
+            Outcome = LoadOutcome::NotRead;
+            return false;
+        }
         Text = TSharedText(Buffer);
         FileName = pathCopy;
         return Parse();
     } catch (...) {
+        // Nothing in these steps throws but an allocation.
+        Outcome = LoadOutcome::OutOfMemory;
         return false;
     }
 }
@@ -84,6 +94,7 @@ bool TCommaFile::ReadIntoBuffer(std::FILE* stream)
     AdviseHugePages(*block);
     block->resize(Size);
     std::size_t total = 0;
+    errno = 0;
     while (total < Size) {
         const std::size_t piece = std::min<std::size_t>(PieceLength, Size - total);
         const std::size_t n = std::fread(block->data() + total, 1, piece, stream);
@@ -91,12 +102,25 @@ bool TCommaFile::ReadIntoBuffer(std::FILE* stream)
             break;
         total += n;
     }
-    if (std::ferror(stream))
+    if (std::ferror(stream)) {
+        ReadError = errno != 0 ? errno : EIO;
         return false;
+    }
     block->resize(total);
     Size = static_cast<std::uint32_t>(total);
     Buffer = std::move(block);
     return true;
+}
+
+bool TCommaFile::PassesMemoryTest(std::uint64_t size) const
+{
+    return size <= LargestFile && HasMemoryFor(static_cast<std::uint32_t>(size));
+}
+
+void TCommaFile::RefuseAsTooBig()
+{
+    Message = TooBigMessage;
+    Outcome = LoadOutcome::TooBig;
 }
 
 bool TCommaFile::HasMemoryFor(std::uint32_t size) const

@@ -45,9 +45,28 @@ public:
     // errno of the last failed open, so that callers can tell the system's reason.
     int OpenError = 0;
 
+    // The fault the reader found in the text and the offset where it found it: the character
+    // it could not accept, the line break that ends a row of another width, or the opening
+    // quote of a field that is too large or never closed. Reset by every Parse; None after
+    // a run that found no fault in the text.
+    enum class TextFault { None, FirstCharacter, UnquotedText, FieldTooLarge, OpenField, LineBreakInField, RowWidth };
+    TextFault Fault = TextFault::None;
+    std::uint32_t ErrorPosition = 0;
+
+    // How the last load or Parse ended, so that a fault in the text is never confused with a
+    // file that could not be read or a table that did not fit in memory.
+    enum class LoadOutcome { Loaded, Invalid, StreamHeld, NotOpened, TooBig, NotRead, OutOfMemory };
+    LoadOutcome Outcome = LoadOutcome::Loaded;
+    // errno of the last failed read (Outcome NotRead).
+    int ReadError = 0;
+
     std::uint32_t GetSize() const { return Size; }
 
     bool LoadFromFile(const std::string& path, bool reopen);
+    // Reads a pipe, FIFO or device (whose size says nothing) until its end and validates what
+    // was read as LoadFromFile does. The memory test is applied as the text grows, so an endless
+    // source ends with the memory message. The descriptor is read only, never closed or kept.
+    bool LoadFromStream(int descriptor, const std::string& name);
     bool Parse();
     bool HasMemoryFor(std::uint32_t size) const;
 
@@ -75,6 +94,10 @@ private:
 
     char At(std::size_t pos) const { return pos < Size ? (*Buffer)[pos] : '\0'; }
     bool ReadIntoBuffer(std::FILE* stream);
+    // The memory test, with sizes that do not fit in 32 bits refused in front of it.
+    bool PassesMemoryTest(std::uint64_t size) const;
+    void RefuseAsTooBig();
+    bool ReadStreamIntoBuffer(int descriptor);
     bool ParseInto(TParsedTable& table);
     bool AtEndOfText(std::size_t pos) const;
     void SkipBlanks(std::size_t& pos) const;
@@ -84,6 +107,7 @@ private:
     bool FailsMultilineCheck(const FieldText& field, std::size_t fieldStart);
     bool RowWidthDiffers(const TParsedTable& table) const;
     bool LocateErrorLine(std::size_t position);
+    void MarkFault(TextFault fault, std::size_t position);
     std::int32_t CheckNamePattern(const std::string& path, const char* pattern, bool xmlRule) const;
 
     std::shared_ptr<const TParsedTable> parsed_;

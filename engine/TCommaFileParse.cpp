@@ -51,16 +51,23 @@ const char* const DataRule = "\r\n\r\nThis program requires quotes around ALL da
 bool TCommaFile::Parse()
 {
     Rows = std::make_unique<TCommaFileRows>();
+    Fault = TextFault::None;
+    ErrorPosition = 0;
     if (!Buffer || Size > Buffer->size())
         Size = Buffer ? static_cast<std::uint32_t>(Buffer->size()) : 0;
     std::shared_ptr<TParsedTable> table;
     bool result = false;
+    Outcome = LoadOutcome::Invalid;
     try {
         table = std::make_shared<TParsedTable>(Buffer, Size);
         result = ParseInto(*table);
     } catch (...) {
+        // Only the table's allocations throw here.
         result = false;
+        Outcome = LoadOutcome::OutOfMemory;
     }
+    if (result)
+        Outcome = LoadOutcome::Loaded;
     if (table) {
         Rows->AttachParsed(table);
         parsed_ = std::move(table);
@@ -73,6 +80,7 @@ bool TCommaFile::ParseInto(TParsedTable& table)
     std::size_t pos = 0;
     SkipBlanks(pos);
     if (!MayBeginText(At(pos))) {
+        MarkFault(TextFault::FirstCharacter, pos);
         LocateErrorLine(pos);
         Message = FaultNear("Could not load file.\r\nUnquoted text found. \r\nProblem is near character # ",
                             ErrorStart, DataRule);
@@ -101,6 +109,7 @@ bool TCommaFile::ParseInto(TParsedTable& table)
         const bool endsAtBreak = IsLineBreak(At(pos));
         const bool endsText = AtEndOfText(pos);
         if ((endsAtBreak || endsText) && RowWidthDiffers(table)) {
+            MarkFault(TextFault::RowWidth, pos);
             const bool lineBreakFollows = LocateErrorLine(pos);
             if (!lineBreakFollows)
                 ErrorEnd = static_cast<std::int32_t>(Size);
@@ -156,6 +165,7 @@ bool TCommaFile::ReadQuotedField(std::size_t& pos, std::size_t& fieldStart, Fiel
 {
     SkipBlanks(pos);
     if (At(pos) != Quote) {
+        MarkFault(TextFault::UnquotedText, pos);
         LocateErrorLine(pos);
         Message = FaultNear("File not loaded. \r\nUnquoted text found near character # ", ErrorStart, DataRule);
         return false;
@@ -172,12 +182,15 @@ bool TCommaFile::ReadQuotedField(std::size_t& pos, std::size_t& fieldStart, Fiel
         while (pos < stop && text[pos] != Quote)
             breaks |= BreakCharacters[static_cast<unsigned char>(text[pos++])];
         if (pos >= limit) {
+            MarkFault(TextFault::FieldTooLarge, fieldStart - 1);
             LocateErrorLine(pos);
             Message = FaultNear("File not loaded. \r\nA data field is too large near character# ", ErrorStart);
             return false;
         }
-        if (pos >= Size)
+        if (pos >= Size) {
+            MarkFault(TextFault::OpenField, fieldStart - 1);
             return false;  // the text ends inside the field; Message stays as it was
+        }
         if (!IsDoubledQuote(pos))
             break;
         field.HasDoubledQuote = true;
@@ -200,6 +213,7 @@ bool TCommaFile::ReadQuotedField(std::size_t& pos, std::size_t& fieldStart, Fiel
         ErrorStart = 0;
         return true;
     }
+    MarkFault(TextFault::UnquotedText, pos);
     Message = FaultNear("File not loaded. \r\nUnquoted text found near character # ", ErrorStart, DataRule);
     return false;
 }
@@ -215,6 +229,7 @@ bool TCommaFile::FailsMultilineCheck(const FieldText& field, std::size_t fieldSt
         if (!found)
             continue;
         const std::size_t k = static_cast<const char*>(found) - begin + 1;
+        MarkFault(TextFault::LineBreakInField, fieldStart + k - 1);
         LocateErrorLine(fieldStart + k);
         Message = FaultNear(
             "Could not load file.\r\n\r\nMultiline data (linefeeds in data) not allowed!\r\nProblem is near character # ",
@@ -245,4 +260,10 @@ bool TCommaFile::LocateErrorLine(std::size_t position)
         }
     }
     return false;
+}
+
+void TCommaFile::MarkFault(TextFault fault, std::size_t position)
+{
+    Fault = fault;
+    ErrorPosition = static_cast<std::uint32_t>(position);
 }

@@ -1,24 +1,97 @@
 #include "tools/colvane-check/CheckReport.h"
 
 #include "engine/TCommaFile.h"
+#include "tools/colvane-check/TextPosition.h"
 
+#include <cerrno>
 #include <cstring>
 
-int LineOfOffset(std::string_view text, std::size_t offset)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Fault = TCommaFile::TextFault;
+using Outcome = TCommaFile::LoadOutcome;
+
+const char* KindOf(Fault fault)
 {
-    int line = 1;
-    const std::size_t end = std::min(offset, text.size());
-    for (std::size_t i = 0; i < end; ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            if (i + 1 >= end)
-                break;  // the offset is the LF of this line's CR LF
-            ++i;
-        }
-        if (text[i] == '\r' || text[i] == '\n')
-            ++line;
+    switch (fault) {
+    case Fault::FirstCharacter: return "first-character";
+    case Fault::UnquotedText: return "unquoted-text";
+    case Fault::FieldTooLarge: return "field-too-large";
+    case Fault::OpenField: return "unclosed-field";
+    case Fault::LineBreakInField: return "line-break-in-field";
+    case Fault::RowWidth: return "row-width";
+    case Fault::None: break;
     }
-    return line;
+    return "invalid";
 }
+
+CheckResult Placeless(const std::string& path, const char* kind, std::string message)
+{
+    CheckResult result;
+    result.File = path;
+    result.Kind = kind;
+    result.Message = std::move(message);
+    return result;
+}
+
+CheckResult FaultInText(const std::string& path, const TCommaFile& file)
+{
+    CheckResult result;
+    result.File = path;
+    result.HasPlace = true;
+    result.Offset = file.ErrorPosition;
+    const TextPosition position = PositionOf(file.Text, file.ErrorPosition);
+    result.Line = position.Line;
+    result.Column = position.Column;
+    result.Kind = KindOf(file.Fault);
+    // The reader leaves no message when the text ends inside a quoted field.
+    if (file.Fault == Fault::OpenField)
+        result.Message = "The text ends inside the quoted field opened at line " + std::to_string(position.Line) +
+                         ", column " + std::to_string(position.Column);
+    else
+        result.Message = FlattenMessage(file.Message);
+    return result;
+}
+
+CheckResult ResultOf(const std::string& path, TCommaFile& file)
+{
+    switch (file.Outcome) {
+    case Outcome::Loaded: {
+        CheckResult result;
+        result.File = path;
+        result.Valid = true;
+        result.Rows = file.Rows->Count;
+        result.Columns = result.Rows > 0 ? file.Rows->Get(result.Rows - 1)->Columns->Count : 0;
+        return result;
+    }
+    case Outcome::Invalid:
+        return FaultInText(path, file);
+    case Outcome::TooBig:
+        return Placeless(path, "too-big", FlattenMessage(file.Message));
+    case Outcome::OutOfMemory:
+        return Placeless(path, "out-of-memory", "not enough memory to load it");
+    case Outcome::NotRead:
+        return Placeless(path, "cannot-read", std::string("cannot be read: ") + std::strerror(file.ReadError));
+    case Outcome::NotOpened:
+    case Outcome::StreamHeld:
+        break;
+    }
+    return Placeless(path, "cannot-open", std::string("cannot be opened: ") + std::strerror(file.OpenError));
+}
+
+// Pipes, FIFOs and devices report no size; opened for reading and writing a FIFO would never
+// come to its end, so these are opened for reading only.
+bool IsStream(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode));
+}
+
+}  // namespace
 
 std::string FlattenMessage(std::string_view message)
 {
@@ -36,14 +109,16 @@ std::string FlattenMessage(std::string_view message)
 CheckResult CheckFile(const std::string& path)
 {
     TCommaFile file;
-    if (file.LoadFromFile(path, true)) {
-        const int rows = file.Rows->Count;
-        const int columns = rows > 0 ? file.Rows->Get(rows - 1)->Columns->Count : 0;
-        return {true, path + ": valid: " + std::to_string(rows) + " rows, " + std::to_string(columns) + " columns"};
+    if (path == "-") {
+        file.LoadFromStream(STDIN_FILENO, path);
+    } else if (IsStream(path)) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return Placeless(path, "cannot-open", std::string("cannot be opened: ") + std::strerror(errno));
+        file.LoadFromStream(descriptor, path);
+        close(descriptor);
+    } else {
+        file.LoadFromFile(path, true);
     }
-    if (!file.Stream)
-        return {false, path + ": cannot be opened: " + std::strerror(file.OpenError)};
-    // The reader leaves no message when the text ends inside a quoted field.
-    const std::string message = file.Message.empty() ? "the text ends inside a quoted field" : FlattenMessage(file.Message);
-    return {false, path + ":" + std::to_string(LineOfOffset(file.Text, file.ErrorStart)) + ": " + message};
+    return ResultOf(path, file);
 }
