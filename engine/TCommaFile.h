@@ -52,6 +52,8 @@ public:
     enum class TextFault { None, FirstCharacter, UnquotedText, FieldTooLarge, OpenField, LineBreakInField, RowWidth };
     TextFault Fault = TextFault::None;
     std::uint32_t ErrorPosition = 0;
+    // A short name for the fault ("row-width"), empty for None.
+    static const char* FaultName(TextFault fault);
 
     // How the last load or Parse ended, so that a fault in the text is never confused with a
     // file that could not be read or a table that did not fit in memory.

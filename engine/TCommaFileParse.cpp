@@ -261,9 +261,3 @@ bool TCommaFile::LocateErrorLine(std::size_t position)
     }
     return false;
 }
-
-void TCommaFile::MarkFault(TextFault fault, std::size_t position)
-{
-    Fault = fault;
-    ErrorPosition = static_cast<std::uint32_t>(position);
-}

@@ -1,14 +1,17 @@
-// libFuzzer target for the comma-file reader. Every input is handed to Parse exactly as a
-// load hands over a file's bytes, and the outcome is checked:
-// - success: every row holds the same number of cells, the row objects and the snapshot
-//   agree, and writing the table again as quoted fields (doubled quotes, commas, CR LF)
-//   and reading that text gives the same table;
-// - failure: Message is one of the reader's fault messages naming ErrorStart as the
-//   character number, or empty (a field whose closing quote is missing changes nothing),
-//   and ErrorStart is the start of a line within the text.
+// libFuzzer target for the comma-file reader. Every input is read twice, by Parse exactly as
+// a load hands over a file's bytes and by LoadFromFile from a file that holds them, and the
+// outcome is checked:
+// - against a plain reference reader that shares no code with the engine: the same verdict,
+//   fault, fault position, Message, ErrorStart, ErrorEnd and every cell of every row read;
+// - on success: the row objects and the snapshot agree, and writing the table again as
+//   quoted fields (doubled quotes, commas, CR LF) and reading that text gives the same table;
+// - a load keeps every byte in Text, and refuses a file over the (fake) memory figures with
+//   the memory message before reading it.
 // A broken check aborts, so libFuzzer keeps the input.
 
 #include "engine/TCommaFile.h"
+#include "fuzz/ReferenceReader.h"
+#include "platform/system/SystemFacts.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -17,21 +20,15 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/mman.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
 using Table = std::vector<std::vector<std::string>>;
 
-void Require(bool condition, const char* what)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "broken invariant: %s\n", what);
-    std::abort();
-}
-
-bool ParseText(TCommaFile& file, std::string text)
+void Require(bool condition, bool ParseText(TCommaFile& file, std::string text)
 {
     file.Text = std::move(text);
     file.Buffer = file.Text.Share();
@@ -88,30 +85,24 @@ std::string CommaTextOf(const TCommaFile& quoting, const Table& table)
     return text;
 }
 
-bool IsFaultMessage(const std::string& message, std::int32_t n)
+const char* FaultName(TCommaFile::TextFault fault)
 {
-    const std::string number = std::to_string(n);
-    const std::string rule = "\r\n\r\nThis program requires quotes around ALL data";
-    const std::string known[] = {
-        "Could not load file.\r\nUnquoted text found. \r\nProblem is near character # " + number + rule,
-        "File not loaded. \r\nUnquoted text found near character # " + number + rule,
-        "File not loaded. \r\nA data field is too large near character# " + number,
-        "Could not load file.\r\n\r\nMultiline data (linefeeds in data) not allowed!\r\nProblem is near character # " +
-            number,
-        "Could not load file.\r\nNot all rows have same number of columns  \r\nProblem is near character # " + number,
-    };
-    for (const std::string& text : known)
-        if (message == text)
-            return true;
-    return false;
+    using Fault = TCommaFile::TextFault;
+    switch (fault) {
+    case Fault::None: return "";
+    case Fault::FirstCharacter: return "first-character";
+    case Fault::UnquotedText: return "unquoted-text";
+    case Fault::FieldTooLarge: return "field-too-large";
+    case Fault::OpenField: return "unclosed-field";
+    case Fault::LineBreakInField: return "line-break-in-field";
+    case Fault::RowWidth: return "row-width";
+    }
+    return "?";
 }
 
 void CheckSuccess(TCommaFile& file)
 {
     const Table table = TableOf(file);
-    Require(!table.empty(), "an accepted text gives no row");
-    for (const auto& row : table)
-        Require(row.size() == table.front().size(), "rows of an accepted text differ in width");
     Require(SameAsSnapshot(*file.Snapshot(), table), "snapshot and rows differ");
 
     TCommaFile again;
@@ -119,16 +110,58 @@ void CheckSuccess(TCommaFile& file)
     Require(TableOf(again) == table, "the re-written table reads back differently");
 }
 
-void CheckFailure(const TCommaFile& file, std::string_view text)
+void CheckAgainstReference(TCommaFile& file, bool valid, const ReferenceResult& expected)
 {
-    Require(file.ErrorStart >= 0, "ErrorStart is negative");
-    Require(static_cast<std::uint32_t>(file.ErrorStart) <= file.Size, "ErrorStart lies past the text");
-    Require(file.ErrorEnd >= 0 && static_cast<std::uint32_t>(file.ErrorEnd) <= file.Size,
-            "ErrorEnd lies outside the text");
-    const auto start = static_cast<std::size_t>(file.ErrorStart);
-    Require(start == 0 || text[start - 1] == '\r' || text[start - 1] == '\n', "ErrorStart is not a line start");
-    Require(file.Message.empty() || IsFaultMessage(file.Message, file.ErrorStart),
-            "Message names no known fault");
+    Require(valid == expected.Valid, "the verdict differs from the reference reader's");
+    Require(file.Outcome == (valid ? TCommaFile::LoadOutcome::Loaded : TCommaFile::LoadOutcome::Invalid),
+            "the outcome does not match the verdict");
+    Require(TCommaFile::FaultName(file.Fault) == expected.Fault, "the fault differs from the reference reader's");
+    Require(file.ErrorPosition == expected.Position, "ErrorPosition differs from the reference reader's");
+    Require(file.Message == expected.Message, "Message differs from the reference reader's");
+    Require(file.ErrorStart == expected.ErrorStart, "ErrorStart differs from the reference reader's");
+    Require(file.ErrorEnd == expected.ErrorEnd, "ErrorEnd differs from the reference reader's");
+    Require(TableOf(file) == expected.Rows, "the cells differ from the reference reader's");
+    if (valid)
+        CheckSuccess(file);
+}
+
+// Files of at most this many bytes pass the fake memory test; larger ones are refused.
+constexpr std::uint32_t MemoryForBytes = 3000;
+
+class SmallMachine : public SystemFacts {
+public:
+    bool GlobalMemoryStatus(MemoryStatus& status) const override
+    {
+        status = {25ull * MemoryForBytes, MemoryForBytes, MemoryForBytes, 1ull << 40};
+        return true;
+    }
+};
+
+// The file that LoadFromFile reads: a memory file named through /proc, rewritten per input.
+std::string FileHolding(const std::string& bytes)
+{
+    static const int descriptor = memfd_create("fuzz-input", 0);
+    Require(descriptor >= 0, "no memory file");
+    Require(ftruncate(descriptor, 0) == 0, "cannot empty the memory file");
+    Require(pwrite(descriptor, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()),
+            "cannot write the memory file");
+    return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
+void CheckLoad(const std::string& bytes, const ReferenceResult& expected)
+{
+    static const SmallMachine machine;
+    ScopedSystemFacts scope(machine);
+    TCommaFile file;
+    const bool valid = file.LoadFromFile(FileHolding(bytes), true);
+    Require(file.Stream != nullptr, "the loaded file is not held open");
+    if (bytes.size() > MemoryForBytes) {
+        Require(!valid && file.Outcome == TCommaFile::LoadOutcome::TooBig, "a file over the memory figures is read");
+        Require(file.Text.empty() && file.GetSize() == bytes.size(), "a refused file changed the text or lost its size");
+        return;
+    }
+    Require(file.Text == bytes && file.GetSize() == bytes.size(), "the loaded text differs from the file");
+    CheckAgainstReference(file, valid, expected);
 }
 
 }  // namespace
@@ -144,10 +177,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    const ReferenceResult expected = ReadReference(text);
     TCommaFile file;
-    if (ParseText(file, text))
-        CheckSuccess(file);
-    else
-        CheckFailure(file, text);
+    const bool valid = ParseText(file, text);
+    CheckAgainstReference(file, valid, expected);
+    CheckLoad(text, expected);
     return 0;
 }

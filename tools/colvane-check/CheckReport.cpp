@@ -15,20 +15,6 @@ namespace {
 using Fault = TCommaFile::TextFault;
 using Outcome = TCommaFile::LoadOutcome;
 
-const char* KindOf(Fault fault)
-{
-    switch (fault) {
-    case Fault::FirstCharacter: return "first-character";
-    case Fault::UnquotedText: return "unquoted-text";
-    case Fault::FieldTooLarge: return "field-too-large";
-    case Fault::OpenField: return "unclosed-field";
-    case Fault::LineBreakInField: return "line-break-in-field";
-    case Fault::RowWidth: return "row-width";
-    case Fault::None: break;
-    }
-    return "invalid";
-}
-
 CheckResult Placeless(const std::string& path, const char* kind, std::string message)
 {
     CheckResult result;
@@ -47,7 +33,7 @@ CheckResult FaultInText(const std::string& path, const TCommaFile& file)
     const TextPosition position = PositionOf(file.Text, file.ErrorPosition);
     result.Line = position.Line;
     result.Column = position.Column;
-    result.Kind = KindOf(file.Fault);
+    result.Kind = TCommaFile::FaultName(file.Fault);
     // The reader leaves no message when the text ends inside a quoted field.
     if (file.Fault == Fault::OpenField)
         result.Message = "The text ends inside the quoted field opened at line " + std::to_string(position.Line) +
