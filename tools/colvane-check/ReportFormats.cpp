@@ -61,6 +61,8 @@ std::string JsonString(std::string_view text)
         const std::size_t length = Utf8SequenceLength(text, i);
         if (byte == '"' || byte == '\\')
             json += {'\\', text[i]};
+        else if (byte == '\n' || byte == '\r' || byte == '\t')
+            json += {'\\', byte == '\n' ? 'n' : byte == '\r' ? 'r' : 't'};
         else if (byte < 0x20 || byte == 0x7F)
             json += Hex(byte, "\\u%04x");
         else if (length == 0)
