@@ -2,7 +2,11 @@
 
 #include "EngineTestSupport.h"
 
+#include <optional>
+
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -105,6 +109,74 @@ TEST_F(LoadTest, DestroyingTheEngineClosesItsFile)
     EXPECT_NE(fcntl(fd, F_GETFD), -1);
     engine.reset();
     EXPECT_EQ(fcntl(fd, F_GETFD), -1);
+}
+
+TEST_F(LoadTest, OutcomeTellsHowTheLoadEnded)
+{
+    using Outcome = TCommaFile::LoadOutcome;
+    EXPECT_FALSE(file.LoadFromFile(folder.File("missing.csv"), true));
+    EXPECT_EQ(file.Outcome, Outcome::NotOpened);
+    EXPECT_FALSE(file.LoadFromFile(folder.Write("bad.csv", "\"a\"\n\"b"), true));
+    EXPECT_EQ(file.Outcome, Outcome::Invalid);
+    EXPECT_EQ(file.Fault, TCommaFile::TextFault::OpenField);
+    EXPECT_EQ(file.ErrorPosition, 4u);
+    EXPECT_TRUE(file.LoadFromFile(folder.Write("good.csv", "\"a\"\n"), true));
+    EXPECT_EQ(file.Outcome, Outcome::Loaded);
+    EXPECT_FALSE(file.LoadFromFile(folder.File("good.csv"), false));
+    EXPECT_EQ(file.Outcome, Outcome::StreamHeld);
+    facts.Memory.AvailPhys = 3;
+    EXPECT_FALSE(file.LoadFromFile(folder.File("good.csv"), true));
+    EXPECT_EQ(file.Outcome, Outcome::TooBig);
+}
+
+// Loading under a limit on the address space, in a child process so that the limit ends with
+// it: the limit is what the process uses now plus the headroom. Answers the load's outcome.
+std::optional<TCommaFile::LoadOutcome> OutcomeWithHeadroom(const std::string& path, double timesTheSize)
+{
+    const std::uint64_t headroom = static_cast<std::uint64_t>(timesTheSize * static_cast<double>(std::filesystem::file_size(path)));
+    const pid_t child = fork();
+    if (child == 0) {
+        std::uint64_t used = 0;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmSize:", 0) == 0)
+                used = std::stoull(line.substr(7)) * 1024;
+        const rlimit limit{used + headroom, used + headroom};
+        if (used == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(100);
+        TCommaFile loader;
+        loader.LoadFromFile(path, true);
+        _exit(static_cast<int>(loader.Outcome));
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100)
+        return std::nullopt;
+    return static_cast<TCommaFile::LoadOutcome>(WEXITSTATUS(status));
+}
+
+std::string RowsOf(const std::string& row, std::size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes + row.size());
+    while (text.size() < bytes)
+        text += row;
+    return text;
+}
+
+TEST_F(LoadTest, AllocationThatFailsIsNotAFaultInTheText)
+{
+    // Cells of one character: the table needs more room than the text.
+    const std::string path = folder.Write("dense.csv", RowsOf("\"a\",\"b\",\"c\",\"d\",\"e\"\r\n", 20u << 20));
+    for (double headroom : {0.5, 1.3})
+        EXPECT_EQ(OutcomeWithHeadroom(path, headroom), TCommaFile::LoadOutcome::OutOfMemory) << headroom;
+}
+
+TEST_F(LoadTest, ValidFileLoadsWhenTheAddressSpaceLeavesThreeTimesItsSize)
+{
+    GTEST_SKIP() << "waits for the parsed table to grow as it is filled: it still reserves room for the "
+                    "most cells the text could hold, about six times the text's size";
+    const std::string path = folder.Write("table.csv", RowsOf("\"Ann Smith\",\"31\",\"12 High Street\",\"Leeds\"\r\n", 20u << 20));
+    EXPECT_EQ(OutcomeWithHeadroom(path, 3.0), TCommaFile::LoadOutcome::Loaded);
 }
 
 struct MemoryCase {
