@@ -28,7 +28,15 @@ namespace {
 
 using Table = std::vector<std::vector<std::string>>;
 
-void Require(bool condition, bool ParseText(TCommaFile& file, std::string text)
+void Require(bool condition, const char* what)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "broken invariant: %s\n", what);
+    std::abort();
+}
+
+bool ParseText(TCommaFile& file, std::string text)
 {
     file.Text = std::move(text);
     file.Buffer = file.Text.Share();
@@ -83,21 +91,6 @@ std::string CommaTextOf(const TCommaFile& quoting, const Table& table)
         text += "\r\n";
     }
     return text;
-}
-
-const char* FaultName(TCommaFile::TextFault fault)
-{
-    using Fault = TCommaFile::TextFault;
-    switch (fault) {
-    case Fault::None: return "";
-    case Fault::FirstCharacter: return "first-character";
-    case Fault::UnquotedText: return "unquoted-text";
-    case Fault::FieldTooLarge: return "field-too-large";
-    case Fault::OpenField: return "unclosed-field";
-    case Fault::LineBreakInField: return "line-break-in-field";
-    case Fault::RowWidth: return "row-width";
-    }
-    return "?";
 }
 
 void CheckSuccess(TCommaFile& file)

@@ -1,5 +1,6 @@
 # cmake --install into a fresh prefix puts the program, its help file where the help viewer
-# looks beside an installed program, the desktop entry and its icon in place. Run with
+# looks beside an installed program, the desktop entry and its icon, and the command-line
+# checker with its manual page in place. Run with
 # -DBUILD_DIR=<build tree> -DPREFIX=<folder to install into>.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -9,7 +10,7 @@ if(NOT code EQUAL 0)
 endif()
 
 foreach(file bin/colvane share/colvane/COLVANE.HLP share/applications/colvane.desktop
-             share/icons/hicolor/32x32/apps/colvane.png)
+             share/icons/hicolor/32x32/apps/colvane.png bin/colvane-check share/man/man1/colvane-check.1)
   if(NOT EXISTS ${PREFIX}/${file})
     message(SEND_ERROR "not installed: ${file}")
   endif()
