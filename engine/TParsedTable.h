@@ -14,7 +14,8 @@
 
 class TParsedTable final : public TableSnapshot {
 public:
-    // text: the characters the cells point into; textSize bounds the number of cells.
+    // text: the characters the cells point into; the arrays are first sized from a sample of
+    // its first textSize characters and grow as the reader needs.
     TParsedTable(std::shared_ptr<const std::string> text, std::size_t textSize);
 
     void StartRow();
