@@ -79,7 +79,7 @@ bool TCommaFile::ParseInto(TParsedTable& table)
         }
         SkipBlanks(pos);
         const bool ok = ReadQuotedField(pos, fieldStart, field);
-        if (FailsMultilineCheck(field, fieldStart))
+        if (field.HasBreakCharacter && FailsMultilineCheck(field, fieldStart))
             return false;
         if (!ok)
             return false;

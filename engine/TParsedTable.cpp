@@ -32,16 +32,6 @@ TParsedTable::TParsedTable(std::shared_ptr<const std::string> text, std::size_t 
     rowStarts_.Reserve(Extrapolate(lineBreaks, sample, textSize));
 }
 
-void TParsedTable::StartRow()
-{
-    rowStarts_.PushBack(static_cast<std::uint32_t>(cells_.Size()));
-}
-
-void TParsedTable::AddCell(std::size_t offset, std::size_t length)
-{
-    cells_.PushBack({static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length)});
-}
-
 void TParsedTable::AddCollapsedCell(std::size_t offset, std::size_t length)
 {
     const char* from = text_->data() + offset;
@@ -56,19 +46,6 @@ void TParsedTable::AddCollapsedCell(std::size_t offset, std::size_t length)
     }
     arena_.Grow(n);
     cells_.PushBack({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(n) | InArena});
-}
-
-int TParsedTable::RowCount() const
-{
-    return static_cast<int>(rowStarts_.Size());
-}
-
-int TParsedTable::CellCount(int row) const
-{
-    if (row < 0 || row >= RowCount())
-        return 0;
-    const std::size_t end = row + 1 < RowCount() ? rowStarts_[row + 1] : cells_.Size();
-    return static_cast<int>(end - rowStarts_[row]);
 }
 
 std::string_view TParsedTable::CellText(int row, int col) const
