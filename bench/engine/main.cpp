@@ -5,9 +5,9 @@
 //           peak RSS is the second figure),
 //   save    TCommaFile::SaveToFile of the same text to a .csv name (write and re-parse),
 //   python  Python's csv module holding the whole table (list(csv.reader(f))),
-// each run in a fresh child process so that peak RSS figures do not mix. Prints the medians,
-// and the ratios load/floor, check/floor, save/floor and python/load, each the median of the
-// ratios within a round.
+// each run in a fresh child process so that peak RSS figures do not mix. Floor, load and check
+// also give their processor seconds. Prints the medians, and the ratios load/floor,
+// check/floor, save/floor and python/load, each the median of the ratios within a round.
 
 #include "engine/TCommaFile.h"
 
@@ -24,9 +24,9 @@
 namespace {
 
 const std::vector<BenchCase> Cases = {
-    {"floor", {"s"}},
-    {"load", {"s"}},
-    {"check", {"s", "MB its peak"}},
+    {"floor", {"s", "s cpu"}},
+    {"load", {"s", "s cpu"}},
+    {"check", {"s", "s cpu", "MB its peak"}},
     {"save", {"s"}},
     {"python", {"s"}},
 };
@@ -62,15 +62,20 @@ std::vector<double> WholeCheck(const std::string& self, const std::string& path)
 {
     const auto start = Clock::now();
     const ChildOutput output = RunChildOutput({CheckProgram(self), path});
-    return {SecondsSince(start), output.PeakMB};
+    return {SecondsSince(start), output.CpuSeconds, output.PeakMB};
 }
 
 std::vector<double> RunCase(const std::string& self, const std::string& which, const std::string& path)
 {
-    if (which == "floor")
-        return {TimeFreshRead(path)};
-    if (which == "load")
-        return {TimeLoadFromFile(path)};
+    double cpu = 0;
+    if (which == "floor") {
+        const double seconds = TimeFreshRead(path, &cpu);
+        return {seconds, cpu};
+    }
+    if (which == "load") {
+        const double seconds = TimeLoadFromFile(path, &cpu);
+        return {seconds, cpu};
+    }
     if (which == "check")
         return WholeCheck(self, path);
     return {TimeSave(path)};
@@ -99,12 +104,15 @@ int main(int argc, char** argv)
     for (const std::string& path : files) {
         const FileResults file = RunCases(Cases, path, runs, [&](const char* which) { return CommandFor(self, which, path); });
         std::remove(SaveTarget(path).c_str());
-        std::printf("%s ratios: load/floor %.2f  check/floor %.2f  save/floor %.2f  python/load %.1f  "
-                    "load peak/file %.2f\n",
-                    file.Name.c_str(), file.Ratio(Load, Floor), file.Ratio(Check, Floor), file.Ratio(Save, Floor),
-                    file.Ratio(Python, Load), file.Cases[Load].PeakMB / file.MB);
+        std::printf("%s ratios: load/floor %.2f (cpu %.2f)  check/floor %.2f (cpu %.2f)  save/floor %.2f  "
+                    "python/load %.1f  load peak/file %.2f\n",
+                    file.Name.c_str(), file.Ratio(Load, Floor), file.Ratio(Load, Floor, 1, 1), file.Ratio(Check, Floor),
+                    file.Ratio(Check, Floor, 1, 1), file.Ratio(Save, Floor), file.Ratio(Python, Load),
+                    file.Cases[Load].PeakMB / file.MB);
         PrintGoal("load/floor-" + file.SizeLabel(), file.Ratio(Load, Floor));
+        PrintGoal("load/floor-" + file.SizeLabel() + ":cpu", file.Ratio(Load, Floor, 1, 1));
         PrintGoal("check/floor-" + file.SizeLabel(), file.Ratio(Check, Floor));
+        PrintGoal("check/floor-" + file.SizeLabel() + ":cpu", file.Ratio(Check, Floor, 1, 1));
         std::printf("\n");
     }
     return 0;

@@ -29,7 +29,7 @@
 namespace {
 
 const std::vector<BenchCase> Cases = {
-    {"load", {"s"}}, {"fill", {"s"}}, {"csv", {"s"}}, {"html", {"s"}}, {"xml", {"s"}},
+    {"load", {"s", "s cpu"}}, {"fill", {"s"}}, {"csv", {"s", "s cpu"}}, {"html", {"s"}}, {"xml", {"s"}},
 };
 enum { Load, Fill, Csv, Html, Xml };
 
@@ -55,8 +55,8 @@ void FillWindow(TForm1& form, const std::string& path)
     form.FileOpen = true;
 }
 
-// Fills the window, then times one export of its grid.
-double Export(int argc, char** argv, const std::string& which, const std::string& path)
+// Fills the window, then times one export of its grid: wall seconds and processor seconds.
+std::vector<double> Export(int argc, char** argv, const std::string& which, const std::string& path)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -64,19 +64,21 @@ double Export(int argc, char** argv, const std::string& which, const std::string
     TForm1 form;
     FillWindow(form, path);
     if (which == "fill")
-        return 0;
+        return {0};
     const std::string target = TargetFor(path, which);
     std::remove(target.c_str());
     const QString name = QFile::decodeName(QByteArray::fromStdString(target));
+    const double cpuStart = CpuSeconds();
     const auto start = Clock::now();
     const bool written = which == "csv"    ? form.WriteCommaExport(name)
                          : which == "html" ? form.WriteHtmlExport(name)
                                            : form.WriteXmlExport(name);
     const double seconds = SecondsSince(start);
+    const double cpu = CpuSeconds() - cpuStart;
     std::remove(target.c_str());
     if (!written)
         std::exit(3);
-    return seconds;
+    return {seconds, cpu};
 }
 
 } // namespace
@@ -87,7 +89,11 @@ int main(int argc, char** argv)
         const std::string which = argv[2];
         const std::string path = argv[3];
         int qtArgc = 1;
-        return PrintChildFigures({which == "load" ? TimeLoadFromFile(path) : Export(qtArgc, argv, which, path)});
+        if (which != "load")
+            return PrintChildFigures(Export(qtArgc, argv, which, path));
+        double cpu = 0;
+        const double seconds = TimeLoadFromFile(path, &cpu);
+        return PrintChildFigures({seconds, cpu});
     }
     int runs = 0;
     std::vector<std::string> files;
@@ -100,11 +106,12 @@ int main(int argc, char** argv)
         const FileResults file = RunCases(Cases, path, runs, [&](const char* which) {
             return std::vector<std::string>{self, "--child", which, path};
         });
-        std::printf("%s goals: csv/load %.2f (<= 2)  csv adds %.2f x file (<= 2)  html/csv %.2f  xml/csv %.2f "
+        std::printf("%s goals: csv/load %.2f (cpu %.2f) (<= 2)  csv adds %.2f x file (<= 2)  html/csv %.2f  xml/csv %.2f "
                     "(<= 1.5)\n",
-                    file.Name.c_str(), file.Ratio(Csv, Load), file.PeakAddedPerFile(Csv, Fill), file.Ratio(Html, Csv),
+                    file.Name.c_str(), file.Ratio(Csv, Load), file.Ratio(Csv, Load, 1, 1), file.PeakAddedPerFile(Csv, Fill), file.Ratio(Html, Csv),
                     file.Ratio(Xml, Csv));
         PrintGoal("csv-export/load-" + file.SizeLabel(), file.Ratio(Csv, Load));
+        PrintGoal("csv-export/load-" + file.SizeLabel() + ":cpu", file.Ratio(Csv, Load, 1, 1));
         std::printf("\n");
     }
     return 0;

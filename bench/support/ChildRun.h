@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ inline double SecondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The processor time of this process so far, user and system.
+inline double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 // Bytes in MB (10^6 bytes).
 inline double MegaBytes(double bytes)
 {
@@ -30,6 +39,7 @@ inline double MegaBytes(double bytes)
 struct ChildOutput {
     std::string Printed;
     double PeakMB = 0;
+    double CpuSeconds = 0;  // user and system time of the whole child
 };
 
 // command[0] is looked up on PATH when it holds no slash.
@@ -67,7 +77,8 @@ inline ChildOutput RunChildOutput(const std::vector<std::string>& command)
         std::fprintf(stderr, "case failed:%s\n", joined.c_str());
         std::exit(1);
     }
-    return {text, MegaBytes(double(usage.ru_maxrss) * 1024.0)};
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return {text, MegaBytes(double(usage.ru_maxrss) * 1024.0), seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 inline double Median(std::vector<double> values)
