@@ -1,9 +1,10 @@
 #pragma once
-// A fixed-capacity array of trivially copyable items in one anonymous mapping. The capacity
-// is reserved as address space only: pages become resident when they are first written, so a
-// generous upper bound costs nothing until it is used. The block is advised for transparent
-// huge pages, which halves the cost of touching fresh memory on large tables.
+// An array of trivially copyable items in one anonymous mapping. The capacity is reserved as
+// address space only: pages become resident when they are first written. When it runs out the
+// mapping is grown in place or moved by the kernel (mremap), so no item is ever copied and a
+// modest first estimate costs nothing when it proves too small.
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <type_traits>
@@ -44,15 +45,28 @@ public:
             bytes_ = 0;
             throw std::bad_alloc();
         }
-        madvise(block, bytes_, MADV_HUGEPAGE);
         items_ = static_cast<T*>(block);
         capacity_ = capacity;
     }
 
-    // The caller guarantees room: the capacity is an upper bound fixed in advance.
-    void PushBack(const T& item) { items_[size_++] = item; }
+    // Makes room for count more items after the last one; throws std::bad_alloc when the
+    // address space cannot be had.
+    void EnsureRoom(std::size_t count)
+    {
+        if (capacity_ - size_ < count)
+            Enlarge(size_ + count);
+    }
+
+    void PushBack(const T& item)
+    {
+        if (size_ == capacity_)
+            Enlarge(size_ + 1);
+        items_[size_++] = item;
+    }
+    // The next count items, to be written by the caller.
     T* Grow(std::size_t count)
     {
+        EnsureRoom(count);
         T* at = items_ + size_;
         size_ += count;
         return at;
@@ -66,6 +80,24 @@ public:
     T& Back() { return items_[size_ - 1]; }
 
 private:
+    static constexpr std::size_t kFirstCapacity = 4096;
+
+    void Enlarge(std::size_t needed)
+    {
+        const std::size_t capacity = std::max({needed, capacity_ * 2, kFirstCapacity});
+        if (!items_) {
+            Reserve(capacity);
+            return;
+        }
+        const std::size_t bytes = capacity * sizeof(T);
+        void* block = mremap(items_, bytes_, bytes, MREMAP_MAYMOVE);
+        if (block == MAP_FAILED)
+            throw std::bad_alloc();
+        items_ = static_cast<T*>(block);
+        capacity_ = capacity;
+        bytes_ = bytes;
+    }
+
     void Release()
     {
         if (items_)

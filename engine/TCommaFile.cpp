@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -22,16 +22,6 @@ constexpr std::size_t PieceLength = 65352;
 
 // Sizes are 32-bit; a file whose size does not fit cannot be held.
 constexpr std::uint64_t LargestFile = std::numeric_limits<std::uint32_t>::max() - 1000u;
-
-void AdviseHugePages(std::string& block)
-{
-    const long page = sysconf(_SC_PAGESIZE);
-    auto begin = reinterpret_cast<std::uintptr_t>(block.data());
-    auto end = begin + block.capacity();
-    begin = (begin + page - 1) / page * page;
-    if (end > begin + page)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
 
 }  // namespace
 
@@ -86,28 +76,27 @@ bool TCommaFile::LoadFromFile(const std::string& path, bool reopen)
 }
 
 // Reads the file byte for byte into a fresh block, so that a NUL is kept like any other
-// character. Size ends as the number of bytes actually read.
+// character. Size ends as the number of bytes actually read. Each piece is read into a small
+// buffer that stays in the cache and appended to the block, so that the block's fresh pages
+// are written once, by the copy, and not filled with zeros first.
 bool TCommaFile::ReadIntoBuffer(std::FILE* stream)
 {
     auto block = std::make_shared<std::string>();
-    block->reserve(Size + 1);
-    AdviseHugePages(*block);
-    block->resize(Size);
-    std::size_t total = 0;
+    block->reserve(Size);
+    const auto piece = std::make_unique_for_overwrite<char[]>(PieceLength);
     errno = 0;
-    while (total < Size) {
-        const std::size_t piece = std::min<std::size_t>(PieceLength, Size - total);
-        const std::size_t n = std::fread(block->data() + total, 1, piece, stream);
+    while (block->size() < Size) {
+        const std::size_t wanted = std::min<std::size_t>(PieceLength, Size - block->size());
+        const std::size_t n = std::fread(piece.get(), 1, wanted, stream);
         if (n == 0)
             break;
-        total += n;
+        block->append(piece.get(), n);
     }
     if (std::ferror(stream)) {
         ReadError = errno != 0 ? errno : EIO;
         return false;
     }
-    block->resize(total);
-    Size = static_cast<std::uint32_t>(total);
+    Size = static_cast<std::uint32_t>(block->size());
     Buffer = std::move(block);
     return true;
 }

@@ -5,8 +5,8 @@
 #include "engine/TCommaFile.h"
 
 #include "engine/TParsedTable.h"
+#include "engine/TQuoteScan.h"
 
-#include <array>
 #include <cstring>
 
 namespace {
@@ -29,15 +29,6 @@ bool MayBeginText(char c)
 {
     return c == Quote || c == '.' || c == ',' || c == '-' || (c >= '0' && c <= '9');
 }
-
-// Marks the characters that may not stand inside a field.
-constexpr std::array<unsigned char, 256> BreakCharacters = [] {
-    std::array<unsigned char, 256> marks{};
-    marks[static_cast<unsigned char>(CR)] = 1;
-    marks[static_cast<unsigned char>(LF)] = 1;
-    marks[static_cast<unsigned char>(Backspace)] = 1;
-    return marks;
-}();
 
 std::string FaultNear(const char* before, std::int32_t n, const char* after = "")
 {
@@ -96,7 +87,7 @@ bool TCommaFile::ParseInto(TParsedTable& table)
         }
         SkipBlanks(pos);
         const bool ok = ReadQuotedField(pos, fieldStart, field);
-        if (FailsMultilineCheck(field, fieldStart))
+        if (field.HasBreakCharacter && FailsMultilineCheck(field, fieldStart))
             return false;
         if (!ok)
             return false;
@@ -177,10 +168,11 @@ bool TCommaFile::ReadQuotedField(std::size_t& pos, std::size_t& fieldStart, Fiel
     const char* text = Buffer->data();
     const std::size_t limit = fieldStart + FieldLimit;
     const std::size_t stop = std::min<std::size_t>(limit, Size);
-    unsigned char breaks = 0;
+    bool breaks = false;
     for (;;) {
-        while (pos < stop && text[pos] != Quote)
-            breaks |= BreakCharacters[static_cast<unsigned char>(text[pos++])];
+        const TQuoteScan scan = ScanToQuote(text, pos, stop);
+        pos = scan.Quote;
+        breaks |= scan.BreakCharacter;
         if (pos >= limit) {
             MarkFault(TextFault::FieldTooLarge, fieldStart - 1);
             LocateErrorLine(pos);
@@ -198,7 +190,7 @@ bool TCommaFile::ReadQuotedField(std::size_t& pos, std::size_t& fieldStart, Fiel
     }
     field.Start = fieldStart;
     field.Length = pos - fieldStart;
-    field.HasBreakCharacter = breaks != 0;
+    field.HasBreakCharacter = breaks;
     ++pos;
     SkipBlanks(pos);
 

@@ -1,30 +1,42 @@
 #include "engine/TParsedTable.h"
 
+#include <algorithm>
+
+namespace {
+
+// The first part of the text stands for the whole when the arrays are first sized.
+constexpr std::size_t SampleLength = 64 * 1024;
+
+// count items seen in the sample, scaled to the whole text, with room to spare; the arrays
+// grow when the text holds more.
+std::size_t Extrapolate(std::size_t count, std::size_t sample, std::size_t textSize)
+{
+    if (sample == 0)
+        return 0;
+    return static_cast<std::size_t>(double(count) * double(textSize) / double(sample) * 1.125) + 16;
+}
+
+}  // namespace
+
 TParsedTable::TParsedTable(std::shared_ptr<const std::string> text, std::size_t textSize)
     : text_(std::move(text))
 {
-    // Every cell owns at least its two quotes, and a row begins only after a cell.
-    const std::size_t maxCells = textSize / 2 + 1;
-    cells_.Reserve(maxCells);
-    rowStarts_.Reserve(maxCells + 1);
-}
-
-void TParsedTable::StartRow()
-{
-    rowStarts_.PushBack(static_cast<std::uint32_t>(cells_.Size()));
-}
-
-void TParsedTable::AddCell(std::size_t offset, std::size_t length)
-{
-    cells_.PushBack({static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length)});
+    // Every cell has two quotes and most rows one line feed (or one CR where there is no LF).
+    const std::size_t sample = std::min({textSize, SampleLength, text_->size()});
+    const char* begin = text_->data();
+    const auto quotes = std::size_t(std::count(begin, begin + sample, '"'));
+    auto lineBreaks = std::size_t(std::count(begin, begin + sample, '\n'));
+    if (lineBreaks == 0)
+        lineBreaks = std::size_t(std::count(begin, begin + sample, '\r'));
+    cells_.Reserve(Extrapolate(quotes / 2, sample, textSize));
+    rowStarts_.Reserve(Extrapolate(lineBreaks, sample, textSize));
 }
 
 void TParsedTable::AddCollapsedCell(std::size_t offset, std::size_t length)
 {
-    if (arena_.Capacity() == 0)
-        arena_.Reserve(text_->size() + 1);
     const char* from = text_->data() + offset;
     const std::size_t start = arena_.Size();
+    arena_.EnsureRoom(length);
     char* to = arena_.Grow(0);
     std::size_t n = 0;
     for (std::size_t i = 0; i < length; ++i) {
@@ -34,19 +46,6 @@ void TParsedTable::AddCollapsedCell(std::size_t offset, std::size_t length)
     }
     arena_.Grow(n);
     cells_.PushBack({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(n) | InArena});
-}
-
-int TParsedTable::RowCount() const
-{
-    return static_cast<int>(rowStarts_.Size());
-}
-
-int TParsedTable::CellCount(int row) const
-{
-    if (row < 0 || row >= RowCount())
-        return 0;
-    const std::size_t end = row + 1 < RowCount() ? rowStarts_[row + 1] : cells_.Size();
-    return static_cast<int>(end - rowStarts_[row]);
 }
 
 std::string_view TParsedTable::CellText(int row, int col) const

@@ -14,16 +14,26 @@
 
 class TParsedTable final : public TableSnapshot {
 public:
-    // text: the characters the cells point into; textSize bounds the number of cells.
+    // text: the characters the cells point into; the arrays are first sized from a sample of
+    // its first textSize characters and grow as the reader needs.
     TParsedTable(std::shared_ptr<const std::string> text, std::size_t textSize);
 
-    void StartRow();
-    void AddCell(std::size_t offset, std::size_t length);
+    void StartRow() { rowStarts_.PushBack(static_cast<std::uint32_t>(cells_.Size())); }
+    void AddCell(std::size_t offset, std::size_t length)
+    {
+        cells_.PushBack({static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length)});
+    }
     // Adds a cell whose characters hold doubled quotes: each pair becomes one quote.
     void AddCollapsedCell(std::size_t offset, std::size_t length);
 
-    int RowCount() const override;
-    int CellCount(int row) const override;
+    int RowCount() const override { return static_cast<int>(rowStarts_.Size()); }
+    int CellCount(int row) const override
+    {
+        if (row < 0 || row >= RowCount())
+            return 0;
+        const std::size_t end = row + 1 < RowCount() ? rowStarts_[row + 1] : cells_.Size();
+        return static_cast<int>(end - rowStarts_[row]);
+    }
     std::string_view CellText(int row, int col) const override;
     void CellTexts(int row, int first, int count, std::string_view* texts) const override;
 

@@ -1,18 +1,19 @@
-// Engine benchmark: on each file, several runs of
+// Engine benchmark: on each file, several rounds of
 //   floor   reading the file into a freshly allocated buffer,
 //   load    TCommaFile::LoadFromFile,
+//   check   colvane-check on the file, the whole process from its start to its exit (its own
+//           peak RSS is the second figure),
 //   save    TCommaFile::SaveToFile of the same text to a .csv name (write and re-parse),
 //   python  Python's csv module holding the whole table (list(csv.reader(f))),
-// each run in a fresh child process so that peak RSS figures do not mix. Prints median wall
-// time, median peak RSS and the ratios load/floor, save/floor and python/load.
+// each run in a fresh child process so that peak RSS figures do not mix. Floor, load and check
+// also give their processor seconds. Prints the medians, and the ratios load/floor,
+// check/floor, save/floor and python/load, each the median of the ratios within a round.
 
 #include "engine/TCommaFile.h"
 
-#include "bench/support/ChildRun.h"
+#include "bench/support/CaseTable.h"
 #include "bench/support/LoadTiming.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,20 +21,23 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
+
+const std::vector<BenchCase> Cases = {
+    {"floor", {"s", "s cpu"}},
+    {"load", {"s", "s cpu"}},
+    {"check", {"s", "s cpu", "MB its peak"}},
+    {"save", {"s"}},
+    {"python", {"s"}},
+};
+enum { Floor, Load, Check, Save, Python };
 
 std::string SaveTarget(const std::string& path)
 {
     return path + ".saved.csv";
 }
 
-double Save(const std::string& path)
+double TimeSave(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream all;
@@ -47,46 +51,69 @@ double Save(const std::string& path)
     return SecondsSince(start);
 }
 
+// colvane-check is built beside the folder of the benchmark programs.
+std::string CheckProgram(const std::string& self)
+{
+    const std::string folder = self.substr(0, self.find_last_of('/') + 1);
+    return folder + "../colvane-check";
+}
+
+std::vector<double> WholeCheck(const std::string& self, const std::string& path)
+{
+    const auto start = Clock::now();
+    const ChildOutput output = RunChildOutput({CheckProgram(self), path});
+    return {SecondsSince(start), output.CpuSeconds, output.PeakMB};
+}
+
+std::vector<double> RunCase(const std::string& self, const std::string& which, const std::string& path)
+{
+    double cpu = 0;
+    if (which == "floor") {
+        const double seconds = TimeFreshRead(path, &cpu);
+        return {seconds, cpu};
+    }
+    if (which == "load") {
+        const double seconds = TimeLoadFromFile(path, &cpu);
+        return {seconds, cpu};
+    }
+    if (which == "check")
+        return WholeCheck(self, path);
+    return {TimeSave(path)};
+}
+
+std::vector<std::string> CommandFor(const std::string& self, const std::string& which, const std::string& path)
+{
+    if (which == "python")
+        return PythonCsvCommand(path);
+    return {self, "--child", which, path};
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::string(argv[1]) == "--child") {
-        const std::string which = argv[2];
-        const std::string path = argv[3];
-        const double seconds = which == "floor" ? TimeFreshRead(path) : which == "load" ? TimeLoadFromFile(path) : Save(path);
-        std::printf("%.6f\n", seconds);
-        return 0;
-    }
+    const std::string self = argv[0];
+    if (argc == 4 && std::string(argv[1]) == "--child")
+        return PrintChildFigures(RunCase(self, argv[2], argv[3]));
     int runs = 0;
     std::vector<std::string> files;
     if (!ReadBenchArguments(argc, argv, runs, files)) {
         std::fprintf(stderr, "Usage: bench_engine [--runs N] FILE...\n");
         return 2;
     }
-    const std::string self = argv[0];
-    std::printf("%-28s %8s %-7s %10s %10s\n", "file", "MB", "case", "median s", "peak MB");
     for (const std::string& path : files) {
-        struct stat st;
-        if (stat(path.c_str(), &st) != 0)
-            return 2;
-        const double mb = st.st_size / 1e6;
-        const std::string name = path.substr(path.find_last_of('/') + 1);
-        Sample results[4];
-        const char* cases[4] = {"floor", "load", "save", "python"};
-        for (int c = 0; c < 4; ++c) {
-            const std::vector<std::string> command =
-                std::string(cases[c]) == "python" ? PythonCsvCommand(path)
-                                                  : std::vector<std::string>{self, "--child", cases[c], path};
-            results[c] = MedianOf(command, runs);
-            std::printf("%-28s %8.1f %-7s %10.3f %10.1f\n", name.c_str(), mb, cases[c], results[c].Seconds,
-                        results[c].PeakMB);
-            std::fflush(stdout);
-        }
+        const FileResults file = RunCases(Cases, path, runs, [&](const char* which) { return CommandFor(self, which, path); });
         std::remove(SaveTarget(path).c_str());
-        std::printf("%-28s ratios: load/floor %.2f  save/floor %.2f  python/load %.1f  load peak/file %.2f\n\n",
-                    name.c_str(), results[1].Seconds / results[0].Seconds, results[2].Seconds / results[0].Seconds,
-                    results[3].Seconds / results[1].Seconds, results[1].PeakMB / (st.st_size / 1048576.0));
+        std::printf("%s ratios: load/floor %.2f (cpu %.2f)  check/floor %.2f (cpu %.2f)  save/floor %.2f  "
+                    "python/load %.1f  load peak/file %.2f\n",
+                    file.Name.c_str(), file.Ratio(Load, Floor), file.Ratio(Load, Floor, 1, 1), file.Ratio(Check, Floor),
+                    file.Ratio(Check, Floor, 1, 1), file.Ratio(Save, Floor), file.Ratio(Python, Load),
+                    file.Cases[Load].PeakMB / file.MB);
+        PrintGoal("load/floor-" + file.SizeLabel(), file.Ratio(Load, Floor));
+        PrintGoal("load/floor-" + file.SizeLabel() + ":cpu", file.Ratio(Load, Floor, 1, 1));
+        PrintGoal("check/floor-" + file.SizeLabel(), file.Ratio(Check, Floor));
+        PrintGoal("check/floor-" + file.SizeLabel() + ":cpu", file.Ratio(Check, Floor, 1, 1));
+        std::printf("\n");
     }
     return 0;
 }

@@ -13,8 +13,9 @@
 //            row, each with its paint,
 //   addcol   after the open: a column added through the Column Parameters dialog, with
 //            its paint,
-// each run in a fresh child process, whose peak RSS is that of the whole process. Dialogs
-// are answered through the modal seam by pressing their buttons.
+// each run in a fresh child process, whose peak RSS is that of the whole process; ratios are
+// the medians of the ratios within a round. Dialogs are answered through the modal seam by
+// pressing their buttons.
 
 #include "bench/support/CaseTable.h"
 #include "bench/support/LoadTiming.h"
@@ -168,18 +169,17 @@ int main(int argc, char** argv)
     const std::string self = argv[0];
     for (const std::string& path : files) {
         const FileResults file = RunCases(Cases, path, runs, [&](const char* which) { return CommandFor(self, which, path); });
+        enum { Python, Floor, Load, Open, AddRow, AddCol };
         const std::vector<Figures>& results = file.Cases;
-        const double mb = file.MB;
-        const Figures& python = results[0];
-        const Figures& floor = results[1];
-        const Figures& load = results[2];
-        const Figures& open = results[3];
         std::printf("%s goals: open/load %.2f, best runs %.2f (<= 2)  open peak %.2f x file (<= 4)  open/floor %.1f  "
-                    "python/open %.1f  add row %.1f ms (< 100)  add column %.0f ms (< 1000)\n\n",
-                    file.Name.c_str(), open.Value(0) / load.Value(0), open.BestFirst / load.BestFirst, open.PeakMB / mb,
-                    open.Value(0) / floor.Value(0),
-                    python.Value(0) / open.Value(0), std::max(results[4].Value(1), results[4].Value(2)),
-                    results[5].Value(0));
+                    "python/open %.1f  add row %.1f ms (< 100)  add column %.0f ms (< 1000), adds %.2f x file\n",
+                    file.Name.c_str(), file.Ratio(Open, Load), results[Open].BestFirst / results[Load].BestFirst,
+                    results[Open].PeakMB / file.MB, file.Ratio(Open, Floor), file.Ratio(Python, Open),
+                    std::max(results[AddRow].Value(1), results[AddRow].Value(2)), results[AddCol].Value(0),
+                    file.PeakAddedPerFile(AddCol, Open));
+        PrintGoal("add-column-s-" + file.SizeLabel(), results[AddCol].Value(0) / 1e3);
+        PrintGoal("add-column-extra-" + file.SizeLabel(), file.PeakAddedPerFile(AddCol, Open));
+        std::printf("\n");
     }
     return 0;
 }

@@ -5,9 +5,10 @@
 //   none-case    the same, case sensitive,
 //   last-row     Find Next for a text only in the last cell of the last row: one full pass.
 // Each run of a case is a fresh child process; the child prints its seconds and wait4 gives
-// its peak RSS. Prints the median time and the median peak RSS of the runs.
+// its peak RSS. The cases run in turn, round after round. Prints the median time and the
+// median peak RSS of the runs.
 
-#include "bench/support/ChildRun.h"
+#include "bench/support/CaseTable.h"
 #include "dialogs/UnitSearch.h"
 #include "mainwindow/unitADIF_Form1.h"
 #include "platform/ModalSeam.h"
@@ -25,11 +26,12 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
 
 namespace {
 
-const char* const kCases[] = {"load", "none", "none-case", "last-row"};
+const std::vector<BenchCase> Cases = {
+    {"load", {"s"}}, {"none", {"s"}}, {"none-case", {"s"}}, {"last-row", {"s"}},
+};
 const QString kNowhere = "xyzzy-nowhere";
 const QString kPlanted = "planted-needle";
 
@@ -105,18 +107,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Usage: bench_search [--runs N] FILE...\n");
         return 2;
     }
-    std::printf("%-28s %8s %-10s %10s %10s\n", "file", "MB", "case", "median s", "peak MB");
     for (const std::string& path : files) {
-        struct stat info {};
-        if (stat(path.c_str(), &info) != 0)
-            return 2;
-        const std::string name = path.substr(path.find_last_of('/') + 1);
-        for (const char* which : kCases) {
-            const Sample result = MedianOf({argv[0], "--child", which, path}, runs);
-            std::printf("%-28s %8.1f %-10s %10.3f %10.1f\n", name.c_str(), double(info.st_size) / 1e6, which,
-                        result.Seconds, result.PeakMB);
-            std::fflush(stdout);
-        }
+        RunCases(Cases, path, runs, [&](const char* which) {
+            return std::vector<std::string>{argv[0], "--child", which, path};
+        });
         std::printf("\n");
     }
     return 0;

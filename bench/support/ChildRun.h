@@ -1,12 +1,13 @@
 #pragma once
 // Runs one measured case in a fresh child process, so that peak RSS figures do not mix: the
-// child prints its seconds on standard output, wait4 gives its peak RSS. Medians of several
-// runs.
+// child prints its figures on standard output, wait4 gives its peak RSS. Sizes are in MB of
+// 10^6 bytes throughout, files and memory alike.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,24 @@ inline double SecondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-struct Sample {
-    double Seconds = 0;
-    double PeakMB = 0;
-};
+// The processor time of this process so far, user and system.
+inline double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Bytes in MB (10^6 bytes).
+inline double MegaBytes(double bytes)
+{
+    return bytes / 1e6;
+}
 
 struct ChildOutput {
     std::string Printed;
     double PeakMB = 0;
+    double CpuSeconds = 0;  // user and system time of the whole child
 };
 
 // command[0] is looked up on PATH when it holds no slash.
@@ -66,13 +77,8 @@ inline ChildOutput RunChildOutput(const std::vector<std::string>& command)
         std::fprintf(stderr, "case failed:%s\n", joined.c_str());
         std::exit(1);
     }
-    return {text, double(usage.ru_maxrss) / 1024.0};
-}
-
-inline Sample RunChild(const std::vector<std::string>& command)
-{
-    const ChildOutput output = RunChildOutput(command);
-    return {std::atof(output.Printed.c_str()), output.PeakMB};
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return {text, MegaBytes(double(usage.ru_maxrss) * 1024.0), seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 inline double Median(std::vector<double> values)
@@ -80,17 +86,6 @@ inline double Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-inline Sample MedianOf(const std::vector<std::string>& command, int runs)
-{
-    std::vector<double> seconds, peaks;
-    for (int i = 0; i < runs; ++i) {
-        const Sample s = RunChild(command);
-        seconds.push_back(s.Seconds);
-        peaks.push_back(s.PeakMB);
-    }
-    return {Median(seconds), Median(peaks)};
 }
 
 // "--runs N" and the file names that follow the program name.

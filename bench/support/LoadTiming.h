@@ -13,17 +13,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-inline double TimeLoadFromFile(const std::string& path)
+// Each gives its wall seconds, and the processor seconds of the process over the same span
+// in cpuSeconds when asked: on a machine shared with other work the wall time holds the
+// waits for a processor, the processor time does not.
+inline double TimeLoadFromFile(const std::string& path, double* cpuSeconds = nullptr)
 {
+    const double cpuStart = CpuSeconds();
     const auto start = Clock::now();
     TCommaFile file;
     if (!file.LoadFromFile(path, true))
         std::exit(3);
+    if (cpuSeconds)
+        *cpuSeconds = CpuSeconds() - cpuStart;
     return SecondsSince(start);
 }
 
-inline double TimeFreshRead(const std::string& path)
+inline double TimeFreshRead(const std::string& path, double* cpuSeconds = nullptr)
 {
+    const double cpuStart = CpuSeconds();
     const auto start = Clock::now();
     const int fd = open(path.c_str(), O_RDONLY);
     struct stat st;
@@ -38,6 +45,8 @@ inline double TimeFreshRead(const std::string& path)
         total += n;
     }
     close(fd);
+    if (cpuSeconds)
+        *cpuSeconds = CpuSeconds() - cpuStart;
     const double seconds = SecondsSince(start);
     std::free(block);
     return seconds;

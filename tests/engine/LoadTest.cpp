@@ -46,6 +46,25 @@ TEST_F(LoadTest, NulBytesAreKeptAndReadLikeAnyOtherCharacter)
     EXPECT_EQ(other.Text, betweenFields);
 }
 
+// Many pieces long, with far more cells after its first 64 KiB than that part suggests, and
+// more collapsed quotes than fit the first block of the table's side store.
+TEST_F(LoadTest, LongFileIsReadWholeAndItsTableGrowsPastTheFirstEstimate)
+{
+    Table expected{{std::string(65000, 'x')}};
+    std::string text = "\"" + expected[0][0] + "\"\r\n";
+    for (int r = 0; r < 40000; ++r) {
+        text += r % 2 ? "\"b\"\"c\"\r\n" : "\"a\"\r\n";
+        expected.push_back({r % 2 ? "b\"c" : "a"});
+    }
+    text += std::string("\"\0\"", 3);
+    expected.push_back({std::string(1, '\0')});
+    ASSERT_TRUE(file.LoadFromFile(folder.Write("long.csv", text), true));
+    EXPECT_EQ(file.Text, text);
+    EXPECT_EQ(file.GetSize(), text.size());
+    EXPECT_TRUE(TableOf(file) == expected);
+    EXPECT_EQ(file.Snapshot()->CellText(40000, 0), "b\"c");
+}
+
 TEST_F(LoadTest, InvalidFileKeepsItsTextAndTheFault)
 {
     const std::string text = "\"a\"\r\nb";
