@@ -15,7 +15,8 @@
 //               column half way down, the first cell), each
 //               with its screen painted (three passes)
 //   grow        load + fill, then one row appended (count, its cells, made current, painted),
-//               then one column appended (count, a cell in every row, painted)
+//               then one column appended (count, its label, one text for the other rows,
+//               painted), as the window's add-column command does
 //   addcol      opened the same way, then a column added through the Column Parameters
 //               dialog, with its paint: the time, and what it adds to the peak resident size
 //               (the peak is reset just before)
@@ -218,8 +219,7 @@ std::vector<double> Grow(TStringGrid& grid, QImage& image)
         const int k = grid.ColCount();
         grid.SetColCount(k + 1);
         grid.SetCells(k, 0, "ADDED");
-        for (int r = 1; r < grid.RowCount(); ++r)
-            grid.SetCells(k, r, "x");
+        grid.FillCells(k, 1, grid.RowCount() - 1, "x");
         grid.render(&image);
     });
     return {row * 1e3, column * 1e3};
