@@ -52,12 +52,9 @@ void TForm1::AppendColumn(const QString& name, const QString& prefill)
     StringGrid1->SetColCount(k + 1);
     const std::string nameBytes = EncodeCell(name);
     const std::string prefillBytes = EncodeCell(prefill);
-    for (int r = 0; r < StringGrid1->RowCount(); ++r) {
-        TCommaFileColumn* cell = CommaFile->Rows->Get(r)->Columns->Add(false);
-        cell->Text = r == 0 ? nameBytes : prefillBytes;
-        cell->Kind = 2;
-        StringGrid1->SetCells(k, r, r == 0 ? name : prefill);
-    }
+    CommaFile->Rows->AddColumn(nameBytes, prefillBytes);
+    StringGrid1->SetCells(k, 0, name);
+    StringGrid1->FillCells(k, 1, StringGrid1->RowCount() - 1, prefill);
 }
 
 void TForm1::ToolButton5Click()

@@ -33,8 +33,7 @@ void TForm1::ToolButton6Click()
         for (int k = 0; k < dialog.ItemCount(); ++k) {
             if (!dialog.IsItemChecked(k))
                 continue;
-            for (int r = 1; r < StringGrid1->RowCount(); ++r)
-                StringGrid1->SetCells(k + 1, r, QString());
+            StringGrid1->FillCells(k + 1, 1, StringGrid1->RowCount() - 1, QString());
         }
         MarkModified();
     } catch (...) {
@@ -87,14 +86,8 @@ void TForm1::FillColumn(int c, const QString& value)
     BeginBusy(ScreenCursor());
     try {
         const std::string bytes = EncodeCell(value);
-        for (int r = 1; r < StringGrid1->RowCount(); ++r) {
-            TCommaFileColumn* cell = CommaFile->Rows->Get(r)->Columns->Get(c - 1);
-            if (cell) {
-                cell->Text = bytes;
-                cell->Kind = 2;
-            }
-            StringGrid1->SetCells(c, r, value);
-        }
+        CommaFile->Rows->FillColumn(c - 1, 1, bytes);
+        StringGrid1->FillCells(c, 1, StringGrid1->RowCount() - 1, value);
     } catch (...) {
         // Rows already written keep the new value.
     }

@@ -1,7 +1,7 @@
 #include "engine/TCommaFileColumns.h"
 
 #include "engine/TCommaFileColumn.h"
-#include "engine/TParsedTable.h"
+#include "engine/TReaderRows.h"
 
 TCommaFileColumns::TCommaFileColumns() : Items(std::make_unique<TCOLVCollector>()) {}
 
@@ -42,10 +42,10 @@ TCommaFileColumn* TCommaFileColumns::Get(int index)
     }
 }
 
-void TCommaFileColumns::AttachParsed(std::shared_ptr<const TParsedTable> table, int row)
+void TCommaFileColumns::AttachParsed(std::shared_ptr<const TReaderRows> rows, int row)
 {
-    const int cells = table->CellCount(row);
-    parsed_ = std::move(table);
+    const int cells = rows->CellCount(row);
+    parsed_ = std::move(rows);
     parsedRow_ = row;
     addedAtFront_ = Count;
     Items->AddPlaces(cells);

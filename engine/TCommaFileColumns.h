@@ -7,7 +7,7 @@
 #include <memory>
 
 class TCommaFileColumn;
-class TParsedTable;
+class TReaderRows;
 
 class TCommaFileColumns {
 public:
@@ -24,11 +24,11 @@ public:
     // The cell at the index, or null when the index is outside the row.
     TCommaFileColumn* Get(int index);
 
-    // Gives this row the cells of row `row` of a table the reader built.
-    void AttachParsed(std::shared_ptr<const TParsedTable> table, int row);
+    // Gives this row the cells that row `row` the reader built holds now.
+    void AttachParsed(std::shared_ptr<const TReaderRows> rows, int row);
 
 private:
-    std::shared_ptr<const TParsedTable> parsed_;
+    std::shared_ptr<const TReaderRows> parsed_;
     int parsedRow_ = 0;
     int addedAtFront_ = 0;
 };

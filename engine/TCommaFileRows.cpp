@@ -1,7 +1,12 @@
 #include "engine/TCommaFileRows.h"
 
 #include "engine/TCommaFileRow.h"
+#include "engine/TCommaFileColumn.h"
 #include "engine/TParsedTable.h"
+#include "engine/TReaderRows.h"
+
+#include <algorithm>
+#include <new>
 
 TCommaFileRows::TCommaFileRows() : Items(std::make_unique<TCOLVCollector>()) {}
 
@@ -36,8 +41,43 @@ TCommaFileRow* TCommaFileRows::Get(int index)
 void TCommaFileRows::AttachParsed(std::shared_ptr<const TParsedTable> table)
 {
     const int rows = table->RowCount();
-    parsed_ = std::move(table);
+    parsed_ = std::make_shared<TReaderRows>(std::move(table));
     addedAtFront_ = Count;
     Items->AddPlaces(rows);
     Count += rows;
+}
+
+bool TCommaFileRows::IsMade(int index) const
+{
+    return (*Items->List)[std::size_t(index)] != nullptr;
+}
+
+void TCommaFileRows::AddColumn(const std::string& first, const std::string& text)
+{
+    for (int r = 0; r < Count; ++r) {
+        if (!IsMade(r))
+            continue;
+        TCommaFileColumn* cell = Get(r)->Columns->Add(false);
+        if (!cell)
+            throw std::bad_alloc();
+        cell->Text = r == 0 ? first : text;
+        cell->Kind = 2;
+    }
+    // Row 0 is a reader's row only when no row came before the reader's.
+    if (parsed_)
+        parsed_->AddColumn(Count > 0 && !IsMade(0) ? 0 : -1, first, text);
+}
+
+void TCommaFileRows::FillColumn(int col, int firstRow, const std::string& text)
+{
+    for (int r = std::max(firstRow, 0); r < Count; ++r) {
+        if (!IsMade(r))
+            continue;
+        if (TCommaFileColumn* cell = Get(r)->Columns->Get(col)) {
+            cell->Text = text;
+            cell->Kind = 2;
+        }
+    }
+    if (parsed_)
+        parsed_->FillColumn(col, firstRow - addedAtFront_, text);
 }

@@ -29,6 +29,7 @@ void TGridCells::SetRowCount(int count)
         snapshotRowLimit_ = std::min(snapshotRowLimit_, count);
         numberedLast_ = std::min(numberedLast_, count - 1);
         DropCells([count](int, int row) { return row >= count; });
+        CutStretches([count](const Stretch& s) { return s.FirstRow >= count; }, count);
     }
     rowCount_ = count;
 }
@@ -41,6 +42,7 @@ void TGridCells::SetColCount(int count)
         if (count == 0)
             numberedLast_ = numberedFirst_ - 1;
         DropCells([count](int col, int) { return col >= count; });
+        CutStretches([count](const Stretch& s) { return s.Col >= count; }, INT_MAX);
     }
     colCount_ = count;
 }
@@ -58,6 +60,8 @@ QString TGridCells::Get(int col, int row) const
         if (const Slot* slot = Find(KeyOf(col, row)))
             return QString(reinterpret_cast<const QChar*>(arena_.data() + slot->offset), slot->length);
     }
+    if (const Stretch* stretch = StretchAt(col, row))
+        return stretch->Text;
     if (col == 0 && IsNumbered(row))
         return QString::number(row);
     return DecodeText(SnapshotText(col, row), encoding_);
@@ -72,6 +76,43 @@ std::string_view TGridCells::SnapshotText(int col, int row) const
     if (i < 0 || j < 0 || i >= snapshot_->RowCount() || j >= snapshot_->CellCount(i))
         return {};
     return snapshot_->CellText(i, j);
+}
+
+const TGridCells::Stretch* TGridCells::StretchAt(int col, int row) const
+{
+    for (auto s = stretches_.rbegin(); s != stretches_.rend(); ++s) {
+        if (s->Col == col && row >= s->FirstRow && row <= s->LastRow)
+            return &*s;
+    }
+    return nullptr;
+}
+
+// Drops the stretches that pass the test and ends the others before rowLimit.
+void TGridCells::CutStretches(const std::function<bool(const Stretch&)>& drop, int rowLimit)
+{
+    std::erase_if(stretches_, drop);
+    for (Stretch& s : stretches_)
+        s.LastRow = std::min(s.LastRow, rowLimit - 1);
+}
+
+void TGridCells::Fill(int col, int firstRow, int lastRow, const QString& text)
+{
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, rowCount_ - 1);
+    if (col < 0 || col >= colCount_ || lastRow < firstRow)
+        return;
+    // Column 0 is left to the cells themselves: record numbers set later must win there.
+    if (col == 0) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            Set(col, row, text);
+        return;
+    }
+    DropCells([=](int c, int row) { return c == col && row >= firstRow && row <= lastRow; });
+    // A stretch that the new one covers can never show again.
+    std::erase_if(stretches_, [=](const Stretch& s) {
+        return s.Col == col && s.FirstRow >= firstRow && s.LastRow <= lastRow;
+    });
+    stretches_.push_back(Stretch{col, firstRow, lastRow, text});
 }
 
 void TGridCells::Set(int col, int row, const QString& text)
@@ -108,6 +149,12 @@ void TGridCells::Attach(std::shared_ptr<const TableSnapshot> snapshot, int first
     if (firstCol == 0)
         numberedLast_ = std::min(numberedLast_, firstRow - 1);
     DropCells([firstRow, firstCol](int col, int row) { return row >= firstRow && col >= firstCol; });
+    // Stretches inside the table end where it begins.
+    for (Stretch& s : stretches_) {
+        if (s.Col >= firstCol)
+            s.LastRow = std::min(s.LastRow, firstRow - 1);
+    }
+    std::erase_if(stretches_, [](const Stretch& s) { return s.LastRow < s.FirstRow; });
 }
 
 void TGridCells::SetRecordNumbers(int firstRow, int lastRow)

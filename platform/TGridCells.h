@@ -2,8 +2,10 @@
 // The cell store of TStringGrid. Cells of an attached table snapshot are read from the
 // snapshot itself; cells written through Set are kept in an overlay: one hash table of
 // (row, column) -> stretch of a single UTF-16 arena, so no cell is a heap object of its own.
-// Record numbers in column 0 are computed from the row, not stored.
-// A cell reads from the first of: the overlay, the record numbers, the snapshot.
+// Record numbers in column 0 are computed from the row, not stored, and a stretch of a column
+// written with one text (a column added or filled) is one record, not a cell per row.
+// A cell reads from the first of: the overlay, the column stretches (the latest first), the
+// record numbers, the snapshot.
 
 #include "platform/TextEncoding.h"
 
@@ -31,6 +33,10 @@ public:
     QString Get(int col, int row) const;
     void Set(int col, int row, const QString& text);
 
+    // The same as Set(col, row, text) for every row from firstRow to lastRow (clipped to the
+    // rows there are), stored once.
+    void Fill(int col, int firstRow, int lastRow, const QString& text);
+
     // Column 0 of rows firstRow..lastRow (clipped to the rows there are) reads as the row's
     // number, exactly as if QString::number(row) had been written into each of those cells.
     void SetRecordNumbers(int firstRow, int lastRow);
@@ -50,6 +56,13 @@ private:
     };
     static constexpr std::uint64_t EmptyKey = ~std::uint64_t(0);
 
+    struct Stretch {
+        int Col;
+        int FirstRow;
+        int LastRow;
+        QString Text;
+    };
+
     static std::uint64_t KeyOf(int col, int row);
     std::size_t SlotIndex(std::uint64_t key) const;
     const Slot* Find(std::uint64_t key) const;
@@ -63,6 +76,8 @@ private:
     bool IsNumbered(int row) const { return row >= numberedFirst_ && row <= numberedLast_; }
     void StoreRecordNumbers();
     std::string_view SnapshotText(int col, int row) const;
+    const Stretch* StretchAt(int col, int row) const;
+    void CutStretches(const std::function<bool(const Stretch&)>& drop, int rowLimit);
 
     int rowCount_ = 0;
     int colCount_ = 0;
@@ -71,6 +86,8 @@ private:
     std::size_t used_ = 0;
     std::vector<char16_t> arena_;
     std::size_t garbage_ = 0;
+
+    std::vector<Stretch> stretches_;  // in the order written
 
     std::shared_ptr<const TableSnapshot> snapshot_;
     int snapshotFirstRow_ = 0;

@@ -30,7 +30,8 @@ TGridRowReader::TGridRowReader(const TStringGrid& grid)
     std::sort(written_.begin(), written_.end(), [](const Written& a, const Written& b) { return a.key < b.key; });
 }
 
-// The same precedence as TGridCells::Get: written cells over record numbers over the table.
+// The same precedence as TGridCells::Get: written cells over column stretches over record
+// numbers over the table.
 void TGridRowReader::ReadRow(int row, int firstCol, std::vector<TGridCellView>& cells)
 {
     cells.clear();
@@ -43,6 +44,7 @@ void TGridRowReader::ReadRow(int row, int firstCol, std::vector<TGridCellView>& 
         const char* end = std::to_chars(digits_, digits_ + sizeof digits_, row).ptr;
         cells[0].Bytes = std::string_view(digits_, std::size_t(end - digits_));
     }
+    ReadStretches(row, firstCol, cells);
     ReadWrittenCells(row, firstCol, cells);
 }
 
@@ -63,6 +65,17 @@ void TGridRowReader::ReadTableCells(int row, int firstCol, std::vector<TGridCell
     table->CellTexts(i, begin - tableCol, end - begin, texts_.data());
     for (int col = begin; col < end; ++col)
         cells[std::size_t(col - firstCol)].Bytes = texts_[std::size_t(col - begin)];
+}
+
+void TGridRowReader::ReadStretches(int row, int firstCol, std::vector<TGridCellView>& cells) const
+{
+    for (const TGridCells::Stretch& s : store_.stretches_) {
+        if (s.Col >= firstCol && row >= s.FirstRow && row <= s.LastRow) {
+            TGridCellView& cell = cells[std::size_t(s.Col - firstCol)];
+            cell.IsText = true;
+            cell.Text = QStringView(s.Text);
+        }
+    }
 }
 
 void TGridRowReader::ReadWrittenCells(int row, int firstCol, std::vector<TGridCellView>& cells)

@@ -31,6 +31,7 @@ private:
     };
 
     void ReadTableCells(int row, int firstCol, std::vector<TGridCellView>& cells);
+    void ReadStretches(int row, int firstCol, std::vector<TGridCellView>& cells) const;
     void ReadWrittenCells(int row, int firstCol, std::vector<TGridCellView>& cells);
     void AskWrittenCells(int row, int firstCol, std::vector<TGridCellView>& cells) const;
     void ShowWritten(TGridCellView& cell, std::uint32_t offset, std::uint32_t length) const;

@@ -101,6 +101,16 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
     CellsWritten(col, row, row);
 }
 
+void TStringGrid::FillCells(int col, int firstRow, int lastRow, const QString& text)
+{
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, RowCount() - 1);
+    if (col < 0 || col >= ColCount() || lastRow < firstRow)
+        return;
+    cells_->Fill(col, firstRow, lastRow, text);
+    CellsWritten(col, firstRow, lastRow);
+}
+
 void TStringGrid::SetRecordNumbers(int firstRow, int lastRow)
 {
     cells_->SetRecordNumbers(firstRow, lastRow);

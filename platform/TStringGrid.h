@@ -43,6 +43,10 @@ public:
     // Cells outside the grid read as empty; writing outside the grid does nothing.
     QString Cells(int col, int row) const;
     void SetCells(int col, int row, const QString& text);
+    // The same as SetCells(col, row, text) for each row from firstRow to lastRow (clipped to
+    // the grid's rows), but the text is stored once, so a column of millions of rows is
+    // written at once and costs no memory per row.
+    void FillCells(int col, int firstRow, int lastRow, const QString& text);
     // Column 0 of rows firstRow..lastRow (clipped to the grid's rows) holds the row's number:
     // the same as SetCells(0, row, QString::number(row)) for each row, but nothing is stored
     // per row, so numbering a million rows is instant. Later writes override a number.

@@ -84,6 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TStringGrid& g) { Attach(g, {{"Gr\xF6\xDF" "e", "B"}, {"\xE9t\xE9", ""}}, 0, Latin1); }},
         ReaderCase{"TableWiderThanTheGrid",
                    [](TStringGrid& g) { Attach(g, {{"a", "b", "c", "d", "e"}, {"f", "g", "h", "i"}}, 1, Utf8); }},
+        ReaderCase{"ColumnsWrittenAtOnce",
+                   [](TStringGrid& g) {
+                       Attach(g, {{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}}, 1, Utf8);
+                       g.SetRecordNumbers(1, 5);
+                       g.FillCells(2, 1, 5, "filled");
+                       g.SetCells(2, 3, "edited");
+                       g.FillCells(3, 0, 2, "");
+                       g.FillCells(2, 4, 4, "again");
+                   }},
         ReaderCase{"ShrunkAndGrownAgain",
                    [](TStringGrid& g) {
                        Attach(g, {{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}}, 1, Utf8);

@@ -484,3 +484,94 @@ INSTANTIATE_TEST_SUITE_P(Scripts, RecordNumbersTest,
                           g.SetCurrentCell(0, 2);
                       }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Writes one text into a stretch of a column, with FillCells or, for the reference grid, one
+// cell at a time.
+struct ColumnWrite {
+    bool stretch;
+    void operator()(TStringGrid& grid, int col, int first, int last, const QString& text) const
+    {
+        if (stretch) {
+            grid.FillCells(col, first, last, text);
+            return;
+        }
+        for (int row = std::max(first, 0); row <= std::min(last, grid.RowCount() - 1); ++row)
+            grid.SetCells(col, row, text);
+    }
+};
+
+struct ColumnFillCase {
+    const char* name;
+    std::function<void(TStringGrid&, const ColumnWrite&)> script;
+};
+
+} // namespace
+
+class ColumnFillTest : public ::testing::TestWithParam<ColumnFillCase> {};
+
+// A column written at once must be indistinguishable from its cells written one by one: the
+// same cells, the same editor text and the same events.
+TEST_P(ColumnFillTest, ReadsLikeTextWrittenIntoEachCell)
+{
+    TStringGrid stretched;
+    TStringGrid written;
+    std::vector<std::string> logs[2];
+    for (TStringGrid* grid : {&stretched, &written}) {
+        grid->resize(400, 300);
+        grid->SetColCount(4);
+        grid->SetRowCount(8);
+        grid->AttachSnapshot(SmallTable(), 1, 1, Utf8);
+        EventLog log(*grid);
+        GetParam().script(*grid, ColumnWrite{grid == &stretched});
+        logs[grid == &written] = log.lines;
+    }
+    for (int row = 0; row < 12; ++row) {
+        for (int col = 0; col < 6; ++col)
+            EXPECT_EQ(stretched.Cells(col, row), written.Cells(col, row)) << "cell " << col << "," << row;
+    }
+    EXPECT_EQ(stretched.Editor()->text(), written.Editor()->text());
+    EXPECT_EQ(logs[0], logs[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ColumnFillTest,
+    ::testing::Values(
+        ColumnFillCase{"OverTheTableAndBeyond", [](TStringGrid& g, const ColumnWrite& write) { write(g, 1, 1, 7, "x"); }},
+        ColumnFillCase{"ClippedToTheGrid",
+                       [](TStringGrid& g, const ColumnWrite& write) {
+                           write(g, 3, -5, 100, "x");
+                           write(g, 9, 1, 3, "outside");
+                           write(g, 0, 2, 4, "zero");
+                       }},
+        ColumnFillCase{"LaterWritesWinEitherWay",
+                       [](TStringGrid& g, const ColumnWrite& write) {
+                           g.SetCells(2, 3, "before");
+                           write(g, 2, 1, 7, "x");
+                           g.SetCells(2, 5, "after");
+                           write(g, 2, 6, 7, "y");
+                           write(g, 2, 2, 4, "");
+                       }},
+        ColumnFillCase{"ShrinkingAndGrowingDropsTheCellsBeyond",
+                       [](TStringGrid& g, const ColumnWrite& write) {
+                           write(g, 3, 1, 7, "x");
+                           write(g, 1, 1, 7, "y");
+                           g.SetRowCount(4);
+                           g.SetColCount(3);
+                           g.SetRowCount(9);
+                           g.SetColCount(5);
+                       }},
+        ColumnFillCase{"ASnapshotReplacesTheCellsItCovers",
+                       [](TStringGrid& g, const ColumnWrite& write) {
+                           write(g, 2, 0, 7, "x");
+                           write(g, 0, 0, 7, "zero");
+                           g.AttachSnapshot(SmallTable(), 3, 1, Latin1);
+                           g.SetRecordNumbers(2, 6);
+                       }},
+        ColumnFillCase{"EditorInTheColumnReloads",
+                       [](TStringGrid& g, const ColumnWrite& write) {
+                           g.SetCurrentCell(2, 4);
+                           write(g, 2, 1, 7, "x");
+                           write(g, 3, 1, 7, "elsewhere");
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
