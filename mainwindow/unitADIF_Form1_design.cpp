@@ -123,6 +123,7 @@ void TForm1::CreateDesign()
     CreateMenu();
     CreateFormDialogs();
     ClientArea->installEventFilter(this);
+    WatchDropsOnControls();
 }
 
 void TForm1::CreateTableViews()
