@@ -30,6 +30,15 @@ bool AnswerWithoutDisplay(int argc, char** argv)
     }
 }
 
+// The icon in every size drawn, so that it stays sharp on screens of any scale.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/images/colvane-%1.png").arg(size));
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,7 +59,7 @@ int main(int argc, char** argv)
         application->SetTitle("Editor for comma delimited data");
         // The help viewer looks the file up in its own places.
         application->SetHelpFile("COLVANE.HLP");
-        application->setWindowIcon(QIcon(":/images/colvane.png"));
+        application->setWindowIcon(ProgramIcon());
         TForm1 form;
         if (const QString folder = ScreenshotFolder(); !folder.isEmpty())
             screenshots = std::make_unique<ScreenshotRun>(form, folder);

@@ -181,8 +181,13 @@ void TForm1::CreateLightAndFrames()
 void TForm1::CreateToolBar()
 {
     ImageList1 = Named(new TImageList(this), "ImageList1");
-    for (int i = 0; i < 14; ++i)
-        ImageList1->Add(QIcon(QString(":/images/tool%1.png").arg(i, 2, 10, QChar('0'))));
+    for (int i = 0; i < 14; ++i) {
+        // Each picture also drawn at twice the size, for screens at twice the scale.
+        const QString name = QString(":/images/tool%1").arg(i, 2, 10, QChar('0'));
+        QIcon picture(name + ".png");
+        picture.addFile(name + "@2x.png");
+        ImageList1->Add(picture);
+    }
 
     ToolBar1 = Named(new QToolBar(ClientArea), "ToolBar1");
     ToolBar1->setGeometry(0, 0, 622, 34);
