@@ -41,7 +41,9 @@ fuzz: bootstrap
 	build-fuzz/fuzz_reader -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  -artifact_prefix=build-fuzz/crashes/ build-fuzz/corpus fuzz/corpus resources/samples
 
-run: build
+# Builds only the program (with its compiled-in resources), not the tests and benchmarks.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target colvane
 	@$(BUILD)/colvane
 
 screenshots: build

@@ -1,5 +1,7 @@
 #include "dialogs/DialogDesign.h"
 
+#include "platform/DesignColours.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -56,9 +58,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, const Q
 
 void SetBackground(QWidget& widget, const QColor& colour)
 {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
-    widget.setPalette(palette);
+    SetDesignColours(widget, QPalette::Window, colour);
     widget.setAutoFillBackground(true);
 }
 

@@ -25,6 +25,13 @@ const QColor kFaultColour(255, 0, 0);
 
 void TForm1::Open1Click()
 {
+    AskToSaveThenOpen([this] { OpenFromDialog(); });
+}
+
+// The rule every way of opening a file shares: while the light is yellow the user may save
+// first, and a save that was not written opens nothing.
+void TForm1::AskToSaveThenOpen(const std::function<void()>& open)
+{
     try {
         if (Shape1->BrushColor() == kLightYellow) {
             if (ConfirmYesNo(kSaveCurrentQuestion)) {
@@ -32,13 +39,13 @@ void TForm1::Open1Click()
                     return;
             }
             SetChangeLight(true, kLightGreen);
-            OpenFromDialog();
+            open();
             return;
         }
         if (FileOpen)
             SetChangeLight(true, 0);
         Shape1->SetBrushColor(kLightGreen);
-        OpenFromDialog();
+        open();
         Modified = false;
     } catch (...) {
     }
@@ -54,12 +61,29 @@ void TForm1::ToolButton1Click()
 
 void TForm1::OpenFromDialog()
 {
+    OpenChosenFile([this] { return ChooseFileToOpen(); });
+}
+
+void TForm1::OpenNamedFile(const QString& path)
+{
+    OpenChosenFile([&path] { return path; });
+}
+
+void TForm1::OpenDroppedFile(const QString& path)
+{
+    AskToSaveThenOpen([this, &path] { OpenNamedFile(path); });
+}
+
+// The memory test, then the file that `choose` names (none: nothing happens), loaded and
+// shown with its outcome.
+void TForm1::OpenChosenFile(const std::function<QString()>& choose)
+{
     try {
         if (!HasEnoughMemory()) {
             ShowProblem("Problem!", "Your available memory is too low to open a file.");
             return;
         }
-        const QString path = ChooseFileToOpen();
+        const QString path = choose();
         if (path.isEmpty())
             return;
         BeginBusy(ScreenCursor());

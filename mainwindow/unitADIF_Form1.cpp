@@ -288,6 +288,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (TakeFileDrag(event))
+        return true;
     if (watched == ClientArea && event->type() == QEvent::Resize) {
         AlignToolBar();
         FormResize();

@@ -17,6 +17,9 @@
 class QAction;
 class QFileDialog;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -157,6 +160,12 @@ public:
     void Open1Click();
     void ToolButton1Click();
     void OpenFromDialog();
+    // Opens the file as Open does once the dialog has chosen it (the program's command line).
+    void OpenNamedFile(const QString& path);
+    // A file dropped on the window: Open's save question first, then the file.
+    void OpenDroppedFile(const QString& path);
+    void AskToSaveThenOpen(const std::function<void()>& open);
+    void OpenChosenFile(const std::function<QString()>& choose);
     bool LoadFileIntoGrid(const QString& path);
     void PrepareTableView();
     void StringGrid1DrawCell(QPainter& canvas, int col, int row, const QRect& rect);
@@ -262,6 +271,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateDesign();
@@ -275,6 +287,9 @@ private:
     void AlignToolBar();
     bool RunStartupChecks();
     bool ControlHasFocus() const;
+    void WatchDropsOnControls();
+    // A drag of one comma file, anywhere on the window: accepted, and opened when dropped.
+    bool TakeFileDrag(QEvent* event);
 
     bool activatedOnce_ = false;
     int busyDepth_ = 0;

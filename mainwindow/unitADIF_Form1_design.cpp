@@ -2,6 +2,7 @@
 // each menu item, tool button and grid event to its handler. Nothing here decides anything.
 #include "mainwindow/unitADIF_Form1.h"
 
+#include "platform/DesignColours.h"
 #include "platform/SystemColours.h"
 #include "platform/TImage.h"
 #include "platform/TImageList.h"
@@ -38,13 +39,6 @@ QColor ButtonFace()
     return QColor(212, 208, 200);
 }
 
-void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 template <typename T>
 T* Named(T* object, const char* name)
 {
@@ -57,7 +51,7 @@ QTextEdit* ReadOnlyTextBox(QWidget* parent, const char* name)
     auto* box = Named(new QTextEdit(parent), name);
     box->setReadOnly(true);
     box->setFrameShape(QFrame::NoFrame);
-    SetBackground(box, QPalette::Base, kInactiveCaptionTextColour);
+    SetDesignColours(*box, QPalette::Base, kInactiveCaptionTextColour);
     return box;
 }
 
@@ -91,7 +85,9 @@ void TForm1::CreateDesign()
     setObjectName("Form1");
     resize(630, 492);
     setFont(FormFont("MS Sans Serif", 11, QFont::SansSerif));
-    SetBackground(this, QPalette::Window, ButtonFace());
+    // Button-face for the window and its menu bar, status bar and tool buttons alike.
+    SetDesignColours(*this, QPalette::Window, ButtonFace());
+    SetDesignColours(*this, QPalette::Button, ButtonFace());
 
     ClientArea = Named(new QWidget(this), "ClientArea");
     ClientArea->setAutoFillBackground(true);
@@ -123,6 +119,7 @@ void TForm1::CreateDesign()
     CreateMenu();
     CreateFormDialogs();
     ClientArea->installEventFilter(this);
+    WatchDropsOnControls();
 }
 
 void TForm1::CreateTableViews()
@@ -142,7 +139,7 @@ void TForm1::CreateTableViews()
     RichEdit1->setGeometry(3, 294, 303, 90);
 
     RichEdit2 = Named(new TSourceView(ClientArea), "RichEdit2");
-    SetBackground(RichEdit2, QPalette::Base, kInactiveCaptionTextColour);
+    SetDesignColours(*RichEdit2, QPalette::Base, kInactiveCaptionTextColour);
     RichEdit2->setGeometry(308, 294, 310, 90);
 
     StatusBar2 = Named(new TStatusBar(ClientArea), "StatusBar2");
@@ -184,8 +181,13 @@ void TForm1::CreateLightAndFrames()
 void TForm1::CreateToolBar()
 {
     ImageList1 = Named(new TImageList(this), "ImageList1");
-    for (int i = 0; i < 14; ++i)
-        ImageList1->Add(QIcon(QString(":/images/tool%1.png").arg(i, 2, 10, QChar('0'))));
+    for (int i = 0; i < 14; ++i) {
+        // Each picture also drawn at twice the size, for screens at twice the scale.
+        const QString name = QString(":/images/tool%1").arg(i, 2, 10, QChar('0'));
+        QIcon picture(name + ".png");
+        picture.addFile(name + "@2x.png");
+        ImageList1->Add(picture);
+    }
 
     ToolBar1 = Named(new QToolBar(ClientArea), "ToolBar1");
     ToolBar1->setGeometry(0, 0, 622, 34);

@@ -1,5 +1,6 @@
 #include "platform/TStringGrid.h"
 
+#include "platform/DesignColours.h"
 #include "platform/TGridCellDelegate.h"
 #include "platform/TGridCells.h"
 #include "platform/TGridHeader.h"
@@ -319,11 +320,9 @@ QColor TStringGrid::Color() const
 void TStringGrid::SetColor(const QColor& color)
 {
     color_ = color;
-    for (QWidget* widget : {static_cast<QWidget*>(editor_), viewport()}) {
-        QPalette colored = widget->palette();
-        colored.setColor(QPalette::Base, color);
-        widget->setPalette(colored);
-    }
+    // The cells take their text colour from the grid's own palette, the editor from its own.
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(editor_), viewport()})
+        SetDesignColours(*widget, QPalette::Base, color);
     viewport()->update();
 }
 

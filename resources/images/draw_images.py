@@ -1,8 +1,14 @@
 #!/usr/bin/env python3
-"""Draws the main window's pictures: the fourteen 16 x 16 tool-button images, the
-background gradient and the program icon. Standard library only; run it from this folder
-to write the PNG files next to it."""
+"""Draws the main window's pictures: the fourteen 16 x 16 tool-button images (and each at
+32 x 32 for screens at twice the scale, toolNN@2x.png), the background gradient and the
+program icon (colvane-N.png, N x N in the sizes of the desktop's icon theme).
+Standard library only; run it from this folder to write the PNG files next to it.
 
+Pictures are drawn in design units of the 16 or 32 pixel picture; a canvas with a scale
+draws the same picture with that many pixels a unit, lines and rings at the finer
+resolution."""
+
+import math
 import struct
 import zlib
 
@@ -21,18 +27,29 @@ BROWN = (176, 128, 32, 255)
 
 
 class Canvas:
-    def __init__(self, width, height, fill=TRANSPARENT):
-        self.width, self.height = width, height
-        self.pixels = [[fill] * width for _ in range(height)]
+    def __init__(self, width, height, fill=TRANSPARENT, scale=1):
+        self.scale = scale
+        self.width, self.height = round(width * scale), round(height * scale)
+        self.pixels = [[fill] * self.width for _ in range(self.height)]
 
-    def dot(self, x, y, colour):
+    def pixel(self, x, y, colour):
         if 0 <= x < self.width and 0 <= y < self.height:
             self.pixels[y][x] = colour
 
+    def span(self, u0, u1):
+        """The pixels that the design units u0 up to (not including) u1 cover."""
+        start = math.floor(u0 * self.scale)
+        return range(start, max(start + 1, math.floor(u1 * self.scale)))
+
+    def dot(self, x, y, colour):
+        for py in self.span(y, y + 1):
+            for px in self.span(x, x + 1):
+                self.pixel(px, py, colour)
+
     def fill(self, x0, y0, x1, y1, colour):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.dot(x, y, colour)
+        for py in self.span(y0, y1 + 1):
+            for px in self.span(x0, x1 + 1):
+                self.pixel(px, py, colour)
 
     def frame(self, x0, y0, x1, y1, colour):
         self.line(x0, y0, x1, y0, colour)
@@ -41,18 +58,25 @@ class Canvas:
         self.line(x1, y0, x1, y1, colour)
 
     def line(self, x0, y0, x1, y1, colour):
-        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+        steps = max(abs(x1 - x0), abs(y1 - y0), 1) * max(1, math.ceil(self.scale))
+        pen = max(1, round(self.scale))
         for i in range(steps + 1):
-            self.dot(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), colour)
+            x = round((x0 + (x1 - x0) * i / steps) * self.scale)
+            y = round((y0 + (y1 - y0) * i / steps) * self.scale)
+            for py in range(y, y + pen):
+                for px in range(x, x + pen):
+                    self.pixel(px, py, colour)
 
     def ring(self, cx, cy, r, colour, inner=None):
-        for y in range(self.height):
-            for x in range(self.width):
+        for py in range(self.height):
+            for px in range(self.width):
+                x = (px + 0.5) / self.scale - 0.5
+                y = (py + 0.5) / self.scale - 0.5
                 d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
                 if inner is not None and d < r - 1:
-                    self.dot(x, y, inner)
+                    self.pixel(px, py, inner)
                 elif r - 1 <= d <= r + 0.4:
-                    self.dot(x, y, colour)
+                    self.pixel(px, py, colour)
 
     def png(self):
         rows = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in self.pixels)
@@ -216,9 +240,9 @@ def background():
     return c
 
 
-def icon():
+def icon(scale=1):
     """The program's icon: a table whose cells are quoted fields."""
-    c = Canvas(32, 32)
+    c = Canvas(32, 32, scale=scale)
     c.fill(2, 4, 29, 27, WHITE)
     c.fill(2, 4, 29, 10, BLUE)
     c.frame(2, 4, 29, 27, NAVY)
@@ -233,16 +257,21 @@ def icon():
     return c
 
 
+ICON_SIZES = [16, 32, 48, 64, 128, 256]
+
+
 def main():
     for index, draw in enumerate(TOOLS):
-        c = Canvas(16, 16)
-        draw(c)
-        with open(f"tool{index:02d}.png", "wb") as out:
-            out.write(c.png())
+        for scale, suffix in ((1, ""), (2, "@2x")):
+            c = Canvas(16, 16, scale=scale)
+            draw(c)
+            with open(f"tool{index:02d}{suffix}.png", "wb") as out:
+                out.write(c.png())
     with open("background.png", "wb") as out:
         out.write(background().png())
-    with open("colvane.png", "wb") as out:
-        out.write(icon().png())
+    for size in ICON_SIZES:
+        with open(f"colvane-{size}.png", "wb") as out:
+            out.write(icon(size / 32).png())
 
 
 if __name__ == "__main__":
