@@ -111,8 +111,10 @@ void TForm1::ShowSummary()
 void TForm1::PrepareTableView()
 {
     try {
-        StringGrid1->SetColCount(2);
+        // Rows first: the cursor then lands on row 1, which every engine object holds, also
+        // the fresh one of a new project while the grid still has the old table's rows.
         StringGrid1->SetRowCount(2);
+        StringGrid1->SetColCount(2);
         StringGrid1->SetFixedCols(1);
         StringGrid1->SetFixedRows(1);
         for (QWidget* view : std::initializer_list<QWidget*>{StringGrid1, RichEdit2, Shape4, Shape5,

@@ -254,6 +254,10 @@ TEST_P(MouseEditTest, ChangeWithoutAKeyMarksTheTable)
     case MouseEdit::Drop: {
         QMimeData data;
         data.setText("dropped");
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Editor(), &enter);
+        QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Editor(), &move);
         QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Editor(), &drop);
         break;

@@ -71,6 +71,9 @@ public:
         unexpected_.clear();
         ClearShownMessages();
         ++steps_;
+        // A new table is loaded into the editor afresh.
+        if (op.kind == OpKind::Open || op.kind == OpKind::New || op.kind == OpKind::Reopen || op.kind == OpKind::Close)
+            editorAt_ = {-1, -1};
         switch (op.kind) {
         case OpKind::Open: OpenGenerated(op); break;
         case OpKind::New: NewProject(op); break;
@@ -157,7 +160,7 @@ private:
         const int rowCount = 1 + int(random() % 5);
         const int cols = 1 + int(random() % 4);
         const TextKind kinds[] = {TextKind::Ascii, TextKind::Latin1, TextKind::Empty, TextKind::BeyondLatin1};
-        Table table(std::size_t(rowCount), QStringList());
+        Table table(static_cast<std::size_t>(rowCount));
         for (QStringList& row : table)
             for (int c = 0; c < cols; ++c)
                 row << MakeText(kinds[random() % (latin1 ? 3 : 4)], random());
@@ -235,6 +238,7 @@ private:
         const QString text = MakeText(kind, op.d);
         const bool typed = op.d % 2 && !text.isEmpty() && kind != TextKind::LineBreak;
         Grid().SetCurrentCell(c, r);
+        FollowCursor();
         QLineEdit* editor = Grid().Editor();
         editor->selectAll();
         if (typed) {
@@ -248,12 +252,13 @@ private:
         QString& cell = model_.rows[std::size_t(r)][c - 1];
         QString result = text;
         if (Characters(text) > kCellCharacters) {
-            result = FirstCharacters(text, kCellCharacters);
+            // Writing the cell makes the editor load it again.
+            result = editorStart_ = FirstCharacters(text, kCellCharacters);
             Expect("Warning", "Length of text will be truncated.  Text was longer than maximum permissable length.");
         }
         if (text.contains('\n') || text.contains('\r')) {
             Expect("Problem", "Cannot use multiline data (linefeeds, etc).  Data was unchanged.");
-            result = cell;
+            result = editorStart_;
         }
         cell = result;
     }
@@ -304,9 +309,12 @@ private:
             return select.result();
         });
         Form().ToolButton6Click();
-        for (const int c : chosen)
+        for (const int c : chosen) {
             for (std::size_t r = 1; r < model_.rows.size(); ++r)
                 model_.rows[r][c] = QString();
+            if (editorAt_.first == c + 1 && editorAt_.second >= 1)
+                editorStart_ = QString();
+        }
     }
 
     void Fill(const Op& op)
@@ -333,6 +341,8 @@ private:
         } else {
             for (std::size_t r = 1; r < model_.rows.size(); ++r)
                 model_.rows[r][c - 1] = value;
+            if (editorAt_.first == c && editorAt_.second >= 1)
+                editorStart_ = value;
         }
     }
 
@@ -593,8 +603,22 @@ private:
         if (!model_.open)
             return;
         CheckGrid();
+        FollowCursor();
         if (model_.rows != model_.saved && !Yellow())
             Fail("the light is green although the grid differs from what was last opened or exported");
+    }
+
+    // The cell editor loads the text of each cell it arrives at; a line break typed later
+    // puts that text back.
+    void FollowCursor()
+    {
+        const std::pair<int, int> at{Grid().Col(), Grid().Row()};
+        if (at == editorAt_)
+            return;
+        editorAt_ = at;
+        const bool inTable = at.second >= 0 && at.second < int(model_.rows.size()) && at.first >= 1
+                             && at.first <= model_.Columns();
+        editorStart_ = inTable ? model_.rows[std::size_t(at.second)][at.first - 1] : QString();
     }
 
     void CheckGrid()
@@ -619,6 +643,8 @@ private:
     std::unique_ptr<ScopedModalHandler> handler_;
 
     TableModel model_;
+    std::pair<int, int> editorAt_{-1, -1};  // the cell the editor last arrived at, and its text then
+    QString editorStart_;
     int steps_ = 0;
     std::deque<DialogAnswer> answers_;
     std::deque<bool> questionAnswers_;
