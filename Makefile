@@ -3,8 +3,9 @@ BUILD ?= build
 JOBS  ?= 2
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 60
+SOAK_SECONDS ?= 600
 
-.PHONY: all bootstrap configure build test test-sanitize fuzz run screenshots bench clean
+.PHONY: all bootstrap configure build test test-sanitize fuzz soak run screenshots bench clean
 
 all: build
 
@@ -40,6 +41,13 @@ fuzz: bootstrap
 	@mkdir -p build-fuzz/corpus build-fuzz/crashes
 	build-fuzz/fuzz_reader -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  -artifact_prefix=build-fuzz/crashes/ build-fuzz/corpus fuzz/corpus resources/samples
+
+# The model-based test of the window with fresh seeds for SOAK_SECONDS seconds; the seed of
+# every run is printed, and a failing sequence is shrunk and printed for replay.
+soak: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target test_model
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 COLVANE_SOAK_SECONDS=$(SOAK_SECONDS) \
+	  tests/test_model --gtest_filter='ModelSoak.*'
 
 # Builds only the program (with its compiled-in resources), not the tests and benchmarks.
 run: configure

@@ -50,6 +50,9 @@ void TForm1::AppendColumn(const QString& name, const QString& prefill)
 {
     const int k = StringGrid1->ColCount();
     StringGrid1->SetColCount(k + 1);
+    // Either text may change the engine's encoding, so both are encoded after it is settled.
+    LetEngineHold(name);
+    LetEngineHold(prefill);
     const std::string nameBytes = EncodeCell(name);
     const std::string prefillBytes = EncodeCell(prefill);
     CommaFile->Rows->AddColumn(nameBytes, prefillBytes);

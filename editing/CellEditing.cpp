@@ -53,20 +53,29 @@ void TForm1::StringGrid1GetEditText(int col, int row, QString& value)
 
 // Rewriting the cell here makes the editor load it again; a rewrite never runs this rule a
 // second time, so a start text that itself holds a line break cannot make it loop.
+// A change made without a key (a paste or a deletion from the editor's menu, a middle-click
+// paste, a drop) marks the table modified as a key press would; a text put back because it
+// held a line break is no change.
 void TForm1::StringGrid1SetEditText(int col, int row, const QString& value)
 {
     if (RewritingCell)
         return;
     RewritingCell = true;
     try {
+        const bool changed = value != EditorStartText;
         if (CharacterCount(value) > kMaxCellCharacters) {
             StringGrid1->SetCells(col, row, FirstCharacters(value, kMaxCellCharacters));
             ShowProblem("Warning", "Length of text will be truncated.  Text was longer than "
                                    "maximum permissable length.");
         }
-        if (HoldsLineBreak(value)) {
+        const bool putBack = HoldsLineBreak(value);
+        if (putBack) {
             ShowProblem("Problem", "Cannot use multiline data (linefeeds, etc).  Data was unchanged.");
             StringGrid1->SetCells(col, row, EditorStartText);
+        }
+        if (changed && !putBack) {
+            MarkModified();
+            Shape1->repaint();
         }
     } catch (...) {
     }

@@ -42,8 +42,10 @@ public:
         void operator()(std::FILE* stream) const { std::fclose(stream); }
     };
     std::unique_ptr<std::FILE, StreamCloser> Stream;
-    // errno of the last failed open, so that callers can tell the system's reason.
+    // errno of the last failed open (998) and of the last failed write (997), so that callers
+    // can tell the system's reason.
     int OpenError = 0;
+    int WriteError = 0;
 
     // The fault the reader found in the text and the offset where it found it: the character
     // it could not accept, the line break that ends a row of another width, or the opening

@@ -55,10 +55,11 @@ std::int32_t TCommaFile::SaveToFile(bool reopen, CreateMode mode)
         }
         // The whole text is written, NULs included, so nothing after one is lost.
         const std::string& text = Text;
-        if (std::fwrite(text.data(), 1, text.size(), Stream.get()) != text.size())
+        if (std::fwrite(text.data(), 1, text.size(), Stream.get()) != text.size()
+            || std::fflush(Stream.get()) != 0) {
+            WriteError = errno;
             return 997;
-        if (std::fflush(Stream.get()) != 0)
-            return 997;
+        }
         Size = static_cast<std::uint32_t>(Buffer->size());
         if (CheckHtmlName(FileName) == 0 || CheckXmlName(FileName) == 0)
             return 0;

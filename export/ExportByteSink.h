@@ -21,6 +21,7 @@ public:
     explicit ExportByteSink(ExportEncoding encoding, char* buffer = nullptr, ExportRefusalScan* scan = nullptr);
 
     std::size_t Size() const { return size_; }
+    ExportEncoding Encoding() const { return encoding_; }
     // False when a character beyond Latin-1 was met while writing Latin-1.
     bool Representable() const { return representable_; }
 

@@ -16,7 +16,10 @@ QString DefaultExportName(int counter, int randomDraw)
 
 QString BackupNameFor(const QString& name)
 {
-    const qsizetype fileNameStart = name.lastIndexOf('/') + 1;
+    qsizetype fileNameStart = name.lastIndexOf('/') + 1;
+    // The leading dots of a hidden file's name are part of the name, not an extension.
+    while (fileNameStart < name.size() && name[fileNameStart] == '.')
+        ++fileNameStart;
     const qsizetype dot = name.indexOf('.', fileNameStart);
     if (dot < 0)
         return name + ".BCSV";

@@ -11,8 +11,11 @@
 
 namespace {
 
-constexpr std::string_view kHtmlHead =
-    "<!DOCTYPE HTML PUBLIC \"- //W3C//DTD HTML 4.0//EN\"><HTML><HEAD><TITLE>HTML generated from "
+constexpr std::string_view kHtmlHeadStart = "<!DOCTYPE HTML PUBLIC \"- //W3C//DTD HTML 4.0//EN\"><HTML><HEAD>";
+// An unlabelled page is read as windows-1252, so a UTF-8 page says what it is.
+constexpr std::string_view kHtmlUtf8Label = "<META http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
+constexpr std::string_view kHtmlHeadRest =
+    "<TITLE>HTML generated from "
     "comma delimited file ...</TITLE><STYLE TYPE=\"text/css\">TD.lineitem {BACKGROUND-COLOR:#A0C8C0}"
     "TD.lineitem-odd {BACKGROUND-COLOR:#E0FFE0}</STYLE></HEAD><BODY><HR><B>Quoted Text Comma "
     "Delimited Data exported by Colvane editor (beta version) </B><BR><HR><TABLE cellspacing=0 "
@@ -108,7 +111,10 @@ void EmitHtmlRow(const std::vector<TGridCellView>& row, int r, int cols, ExportB
 void EmitHtml(const ExportCells& cells, int rows, int cols, ExportByteSink& sink)
 {
     std::vector<TGridCellView> row;
-    sink.Put(kHtmlHead);
+    sink.Put(kHtmlHeadStart);
+    if (sink.Encoding() == ExportEncoding::Utf8)
+        sink.Put(kHtmlUtf8Label);
+    sink.Put(kHtmlHeadRest);
     for (int r = 0; r < rows; ++r) {
         cells.ReadRow(r, 1, row);
         if (r % 2 == 0)

@@ -3,6 +3,7 @@
 #include "dialogs/UnitBetaDialog.h"
 #include "dialogs/UnitMessageBoxCDF.h"
 #include "engine/TCommaFile.h"
+#include "export/ExportFieldLimit.h"
 #include "mainwindow/unitADIF_Form1.h"
 #include "platform/TStringGrid.h"
 
@@ -10,14 +11,41 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 namespace {
 
-// The engine's code for a file that cannot be created.
+// The engine's codes for a drive that is not used, a file that does not read back, a write
+// that stopped short and a file that cannot be created.
+constexpr std::int32_t kSaveDriveRefused = 995;
+constexpr std::int32_t kSaveNotReadBack = 996;
+constexpr std::int32_t kSaveWriteFailed = 997;
 constexpr std::int32_t kSaveCannotCreate = 998;
+
+QString SystemReason(int error)
+{
+    return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString("the system gave no reason");
+}
+
+void ReportFailedWrite(const TCommaFile& file, std::int32_t code)
+{
+    const QString name = QFile::decodeName(QByteArray::fromStdString(file.FileName));
+    QString reason;
+    if (code == kSaveDriveRefused)
+        reason = "it lies on a RAM disk, a network drive or a CD, and such a drive is not used for exports";
+    else if (code == kSaveNotReadBack)
+        reason = "it did not read back as a comma-delimited file (" + QString::fromStdString(file.Message) + ")";
+    else if (code == kSaveWriteFailed)
+        reason = SystemReason(file.WriteError);
+    else if (code == kSaveCannotCreate)
+        reason = SystemReason(file.OpenError);
+    else
+        reason = "an unexpected failure occurred";
+    ShowProblem("Problem", "The file " + name + " could not be written: " + reason);
+}
 
 ExportWriteHook& WriteHook()
 {
@@ -56,6 +84,20 @@ void RefuseExport(TForm1& form, const ExportText& text)
                 "A disallowed escape character was found.  Cannot save file.  See help file for information.");
 }
 
+bool RefuseOverlongField(TForm1& form, const ExportCells& cells, ExportEncoding encoding)
+{
+    const std::optional<CellPosition> cell = FirstOverlongField(cells, encoding);
+    if (!cell)
+        return false;
+    form.StringGrid1->SetCurrentCell(cell->col, cell->row);
+    ShowProblem("Problem in data!", QString("The cell in row %1, column %2 is too long to be read back: its field "
+                                            "would hold more than %3 characters.  Cannot save file.")
+                                        .arg(cell->row)
+                                        .arg(cell->col)
+                                        .arg(kMaxFieldLength));
+    return true;
+}
+
 ExportWrite SaveExportFile(TCommaFile& file, bool reopen)
 {
     if (WriteHook())
@@ -67,7 +109,10 @@ ExportWrite SaveExportFile(TCommaFile& file, bool reopen)
     if (file.Stream)
         DiscardWrittenFile(file);
     const bool taken = code == kSaveCannotCreate && file.OpenError == EEXIST;
-    return taken ? ExportWrite::NameTaken : ExportWrite::Failed;
+    if (taken)
+        return ExportWrite::NameTaken;
+    ReportFailedWrite(file, code);
+    return ExportWrite::Failed;
 }
 
 void DiscardWrittenFile(TCommaFile& file)
@@ -86,12 +131,19 @@ bool WriteDocumentExport(TForm1& form, const QString& name, const std::function<
             RefuseExport(form, text);
             return false;
         }
+        // A failed write leaves the window's engine with the text and name it had.
         TCommaFile& file = *form.CommaFile;
+        const TSharedText previousText = file.Text;
+        const std::string previousName = file.FileName;
         file.Text = std::move(text.bytes);
         file.FileName = EngineFileName(name);
         const ExportWrite outcome = SaveExportFile(file, true);
         form.ExportNameTaken = outcome == ExportWrite::NameTaken;
-        return outcome == ExportWrite::Written;
+        if (outcome == ExportWrite::Written)
+            return true;
+        file.Text = previousText;
+        file.FileName = previousName;
+        return false;
     } catch (...) {
         ShowBetaInfo(&form, problemType, "Exception");
         return false;

@@ -24,6 +24,10 @@ bool NameIsTaken(const QString& name);
 // Makes the refused cell the grid's current cell and shows the "Problem in data!" message.
 void RefuseExport(TForm1& form, const ExportText& text);
 
+// Makes the first cell whose field the reader would not take back the current cell and shows
+// the "Problem in data!" message; false when every field fits.
+bool RefuseOverlongField(TForm1& form, const ExportCells& cells, ExportEncoding encoding);
+
 // How a write through SaveExportFile ended.
 enum class ExportWrite {
     Written,
@@ -34,7 +38,8 @@ enum class ExportWrite {
 
 // Runs the engine's SaveToFile, creating the file exclusively so that an existing file is
 // never emptied. A write that fails after creating the file removes it, so that no
-// half-written export stays behind.
+// half-written export stays behind, and a failed write says why (a name taken meanwhile is
+// left to the caller).
 ExportWrite SaveExportFile(TCommaFile& file, bool reopen);
 
 // Removes the file that the engine object has just created, and closes it.

@@ -1,8 +1,11 @@
 #include "dialogs/UnitMessageBoxCDF.h"
 #include "engine/TCommaFile.h"
+#include "export/ExportFieldLimit.h"
 #include "export/ExportNames.h"
 #include "export/ExportWriting.h"
+#include "export/GridCells.h"
 #include "mainwindow/unitADIF_Form1.h"
+#include "platform/DialogStartFolder.h"
 #include "platform/ScreenCursor.h"
 #include "platform/TPanel.h"
 #include "platform/TSaveDialog.h"
@@ -85,12 +88,22 @@ Attempt Unwritten(const TForm1& form)
     return form.ExportNameTaken ? Attempt::NameTaken : Attempt::Failed;
 }
 
+// True when the backup of the grid would read back, tested before the export is written so
+// that a refused backup leaves no export behind.
+bool BackupWouldReadBack(TForm1& form)
+{
+    const GridCells cells(*form.StringGrid1);
+    return !RefuseOverlongField(form, cells, ChooseExportEncoding(cells, ExportEncodingOf(form.FileOwnEncoding)));
+}
+
 // An HTML or XML export and its comma backup, which the window then holds. The backup is
 // only written for an export that was written; a backup name that is taken, also one taken
 // while the backup is being written, fails the attempt without a message.
 Attempt ExportWithBackup(TForm1& form, const QString& name, ExportKind kind)
 {
     const QString backup = BackupNameFor(name);
+    if (!BackupWouldReadBack(form))
+        return Attempt::Failed;
     const bool written = kind == ExportKind::Html ? form.WriteHtmlExport(name) : form.WriteXmlExport(name);
     if (!written)
         return Unwritten(form);
@@ -136,9 +149,7 @@ bool TForm1::SaveToNewFile()
         TSaveDialog dialog(this);
         dialog.DefaultExt = "csv";
         dialog.Filter = kSaveFilter;
-        const QString folder = QFile::decodeName(QByteArray::fromStdString(Facts().CurrentDirectory()));
-        if (folder.isEmpty())
-            return false;
+        const QString folder = DialogStartFolder();
         for (;;) {
             dialog.FileName = NextDefaultName();
             dialog.InitialDir = folder;

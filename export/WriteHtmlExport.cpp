@@ -6,7 +6,7 @@
 bool TForm1::WriteHtmlExport(const QString& name)
 {
     return WriteDocumentExport(
-        *this, name, [this] { return BuildHtmlText(GridCells(*StringGrid1), ExportEncodingOf(FileEncoding)); },
+        *this, name, [this] { return BuildHtmlText(GridCells(*StringGrid1), ExportEncodingOf(FileOwnEncoding)); },
         "SaveHTMLFile");
 }
 

@@ -29,12 +29,12 @@ bool TForm1::LoadFileIntoGrid(const QString& path)
         const int widthFactor = TFontDialog::PointSize(StringGrid1->font(), StringGrid1->logicalDpiY());
         CommaFile = std::make_unique<TCommaFile>();
         if (!CommaFile->LoadFromFile(path.toStdString(), true)) {
-            FileEncoding = DetectEncoding(*CommaFile->SharedText());
+            FileEncoding = FileOwnEncoding = DetectEncoding(*CommaFile->SharedText());
             EnableEditTools(false);
             EnableMenus(false);
             return false;
         }
-        FileEncoding = DetectEncoding(*CommaFile->SharedText());
+        FileEncoding = FileOwnEncoding = DetectEncoding(*CommaFile->SharedText());
         StatusBar2->SetPanelText(0, "1:1");
 
         const bool labelsInFile = CommaFile->Rows->Count >= 2
@@ -111,8 +111,10 @@ void TForm1::ShowSummary()
 void TForm1::PrepareTableView()
 {
     try {
-        StringGrid1->SetColCount(2);
+        // Rows first: the cursor then lands on row 1, which every engine object holds, also
+        // the fresh one of a new project while the grid still has the old table's rows.
         StringGrid1->SetRowCount(2);
+        StringGrid1->SetColCount(2);
         StringGrid1->SetFixedCols(1);
         StringGrid1->SetFixedRows(1);
         for (QWidget* view : std::initializer_list<QWidget*>{StringGrid1, RichEdit2, Shape4, Shape5,
@@ -146,7 +148,28 @@ QString TForm1::DecodeCell(const std::string& bytes) const
     return DecodeText(bytes, FileEncoding);
 }
 
-std::string TForm1::EncodeCell(const QString& text) const
+std::string TForm1::EncodeCell(const QString& text)
 {
+    LetEngineHold(text);
     return EncodeText(text, FileEncoding);
+}
+
+void TForm1::LetEngineHold(const QString& text)
+{
+    if (!Fits(text, FileEncoding))
+        ConvertEngineTextsToUtf8();
+}
+
+// Latin-1 to UTF-8 loses nothing; done once, when the first such text arrives.
+void TForm1::ConvertEngineTextsToUtf8()
+{
+    for (int r = 0; r < CommaFile->Rows->Count; ++r) {
+        TCommaFileColumns& cells = *CommaFile->Rows->Get(r)->Columns;
+        for (int c = 0; c < cells.Count; ++c) {
+            TCommaFileColumn* cell = cells.Get(c);
+            if (!IsAscii(cell->Text))
+                cell->Text = EncodeText(DecodeText(cell->Text, FileEncoding), Utf8);
+        }
+    }
+    FileEncoding = Utf8;
 }

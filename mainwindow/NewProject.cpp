@@ -80,6 +80,7 @@ void TForm1::NewProject()
 
         // From here on the previous table is gone.
         CommaFile = std::make_unique<TCommaFile>();
+        FileEncoding = FileOwnEncoding = Utf8;
         CommaFile->Rows->Add(false);
         CommaFile->Rows->Add(false);
 

@@ -4,6 +4,7 @@
 
 #include "dialogs/UnitMessageBoxCDF.h"
 #include "engine/TCommaFile.h"
+#include "platform/DialogStartFolder.h"
 #include "platform/ScreenCursor.h"
 #include "platform/TOpenDialog.h"
 #include "platform/TPanel.h"
@@ -13,6 +14,8 @@
 #include "platform/TStringGrid.h"
 #include "platform/system/SystemFacts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTextEdit>
 
 namespace {
@@ -103,17 +106,18 @@ void TForm1::OpenChosenFile(const std::function<QString()>& choose)
     }
 }
 
-// Shows the open dialog in the current directory; the chosen file, or empty when the user
-// cancelled or the current directory cannot be read.
+// Shows the open dialog in the current directory (or, when that is gone, the nearest folder
+// that exists); the chosen file, or empty when the user cancelled.
 QString TForm1::ChooseFileToOpen()
 {
     OpenDialog1->DefaultExt = "csv";
     OpenDialog1->Filter = "'.CSV' files (*.csv)|*.CSV|'.BCSV' files (*.bcsv)|*.BCSV";
     OpenDialog1->FilterIndex = 1;
-    const QString folder = QString::fromStdString(Facts().CurrentDirectory());
-    if (folder.isEmpty())
-        return QString();
-    OpenDialog1->InitialDir = folder;
+    OpenDialog1->InitialDir = DialogStartFolder();
+    // The file chosen last would take the dialog back into its folder, even one that is gone.
+    const QFileInfo last(OpenDialog1->FileName);
+    if (!last.absoluteDir().exists())
+        OpenDialog1->FileName = last.fileName();
     if (!OpenDialog1->Execute())
         return QString();
     return OpenDialog1->FileName;

@@ -128,7 +128,13 @@ public:
     bool FileOpen = false;   // a table is shown in the grid
     bool Modified = false;   // the grid changed since it was loaded, created or exported
     bool Saving = false;     // an export is being written
-    TextEncoding FileEncoding = TextEncoding::Utf8;  // how the shown file's bytes are decoded
+    // The encoding of the engine's cell texts: the loaded file's, until a text that it cannot
+    // hold enters the engine (the engine's texts are then converted to UTF-8), and after a
+    // comma export the encoding of the file written.
+    TextEncoding FileEncoding = TextEncoding::Utf8;
+    // The encoding of the file as it was opened (UTF-8 for a new project). Every export is
+    // written in it when all the cells fit it, otherwise in UTF-8.
+    TextEncoding FileOwnEncoding = TextEncoding::Utf8;
 
     // ---- Shared operations ----
     void MarkModified();
@@ -179,9 +185,12 @@ public:
     void GenerateHeaderRow();
     void SetColumnWidths(const TableSnapshot& table, int firstRow, int widthFactor);
     void ShowSummary();
-    // A cell's text between the engine's bytes and the grid, in the shown file's encoding.
+    // A cell's text between the engine's bytes and the grid. Encoding never loses a
+    // character: a text that the engine's encoding cannot hold converts the engine to UTF-8.
     QString DecodeCell(const std::string& bytes) const;
-    std::string EncodeCell(const QString& text) const;
+    std::string EncodeCell(const QString& text);
+    void LetEngineHold(const QString& text);
+    void ConvertEngineTextsToUtf8();
     // ==== end Opening files ====
 
     // ==== Cell editing ====

@@ -103,6 +103,13 @@ QString DecodeText(std::string_view bytes, TextEncoding encoding)
     return encoding == Utf8 ? QString::fromUtf8(bytes.data(), size) : QString::fromLatin1(bytes.data(), size);
 }
 
+bool Fits(QStringView text, TextEncoding encoding)
+{
+    if (encoding == Utf8)
+        return true;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
 std::string EncodeText(const QString& text, TextEncoding encoding)
 {
     const QByteArray bytes = encoding == Utf8 ? text.toUtf8() : text.toLatin1();

@@ -20,7 +20,11 @@ TextEncoding DetectEncoding(std::string_view bytes);
 
 QString DecodeText(std::string_view bytes, TextEncoding encoding);
 
-// Latin-1 has no code for characters above U+00FF; they are written as '?'.
+// True when every character of the text has a code in the encoding (in UTF-8 all have one).
+bool Fits(QStringView text, TextEncoding encoding);
+
+// Latin-1 has no code for characters above U+00FF; they are written as '?'. Callers that must
+// keep the text test it with Fits first.
 std::string EncodeText(const QString& text, TextEncoding encoding);
 
 // The number of UTF-16 code units (QString positions) the bytes decode to.

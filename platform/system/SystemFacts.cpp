@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -150,7 +151,15 @@ int SystemFacts::OsMajorVersion() const
 std::string SystemFacts::CurrentDirectory() const
 {
     std::error_code error;
-    return std::filesystem::current_path(error).string();
+    const std::string current = std::filesystem::current_path(error).string();
+    if (!current.empty())
+        return current;
+    // getcwd fails for a deleted folder; the kernel still knows its name.
+    std::string linked = std::filesystem::read_symlink("/proc/self/cwd", error).string();
+    constexpr std::string_view deleted = " (deleted)";
+    if (linked.ends_with(deleted))
+        linked.resize(linked.size() - deleted.size());
+    return error ? std::string() : linked;
 }
 
 bool SystemFacts::SetCurrentDirectory(const std::string& folder) const

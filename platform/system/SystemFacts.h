@@ -39,6 +39,8 @@ public:
     virtual int GetDriveTypeOfCurrentDirectory() const;
     // The kernel's major version number.
     virtual int OsMajorVersion() const;
+    // The process's current directory. One that was deleted while in use is still named
+    // (it no longer exists); empty only when even its name cannot be read.
     virtual std::string CurrentDirectory() const;
     // Makes the folder the process's current directory; false when it cannot.
     virtual bool SetCurrentDirectory(const std::string& folder) const;

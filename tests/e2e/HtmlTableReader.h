@@ -15,9 +15,13 @@
 class HtmlTableReader {
 public:
     // False with Error() set when the page does not parse.
+    // A page that does not say it is UTF-8 is decoded as 8-bit text, as readers that follow
+    // the HTML standard's default for unlabelled pages do (those bytes mean Latin-1 here).
     bool Read(const QByteArray& page)
     {
-        const QString text = QString::fromUtf8(page);
+        const QByteArray head = page.left(page.indexOf("<TITLE>"));
+        utf8_ = head.contains("<META http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+        const QString text = utf8_ ? QString::fromUtf8(page) : QString::fromLatin1(page);
         if (!text.startsWith("<!DOCTYPE HTML PUBLIC "))
             return Fail("no document type first");
         qsizetype pos = text.indexOf('>') + 1;
@@ -39,6 +43,7 @@ public:
 
     const Table& Rows() const { return rows_; }
     const QString& Error() const { return error_; }
+    bool LabelledUtf8() const { return utf8_; }
 
 private:
     bool Fail(const QString& error)
@@ -51,10 +56,10 @@ private:
     {
         const bool closing = tag.startsWith('/');
         const QString name = tag.mid(closing ? 1 : 0).section(' ', 0, 0).toUpper();
-        static const QStringList known{"HTML", "HEAD", "TITLE", "STYLE", "BODY", "HR", "B", "BR", "TABLE", "TBODY", "TR", "TD"};
+        static const QStringList known{"HTML", "HEAD", "TITLE", "STYLE", "BODY", "HR", "B", "BR", "META", "TABLE", "TBODY", "TR", "TD"};
         if (!known.contains(name))
             return Fail("unknown tag <" + tag + ">");
-        if (name == "HR" || name == "BR")
+        if (name == "HR" || name == "BR" || name == "META")
             return !closing || Fail("closed " + name);
         if (closing) {
             if (open_.empty() || open_.back() != name)
@@ -106,4 +111,5 @@ private:
     std::vector<QString> open_;
     Table rows_;
     QString error_;
+    bool utf8_ = false;
 };

@@ -6,7 +6,10 @@
 #include "platform/TStatusBar.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -221,5 +224,61 @@ TEST_F(CellEditingTest, AStartTextWithALineBreakIsRestoredOnce)
     EXPECT_EQ(MessageTexts(), std::vector<QString>{kMultiline});
     EXPECT_EQ(form_->StringGrid1->Cells(2, 2), "line\nbreak");
 }
+
+enum class MouseEdit { MenuPaste, MenuDelete, Drop, PasteOfNothing };
+
+struct MouseEditCase {
+    const char* name;
+    MouseEdit edit;
+    bool marks;
+};
+
+std::ostream& operator<<(std::ostream& out, const MouseEditCase& c) { return out << c.name; }
+
+class MouseEditTest : public CellEditingTest, public ::testing::WithParamInterface<MouseEditCase> {};
+
+// Changes made without a key (the editor's menu, a drop) mark the table as a key press does,
+// so closing asks to save; an edit that leaves the text as it was does not.
+TEST_P(MouseEditTest, ChangeWithoutAKeyMarksTheTable)
+{
+    form_->StringGrid1->SetCurrentCell(2, 3);
+    switch (GetParam().edit) {
+    case MouseEdit::MenuPaste:
+        QApplication::clipboard()->setText("pasted");
+        Editor()->paste();
+        break;
+    case MouseEdit::MenuDelete:
+        Editor()->selectAll();
+        Editor()->del();
+        break;
+    case MouseEdit::Drop: {
+        QMimeData data;
+        data.setText("dropped");
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Editor(), &enter);
+        QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Editor(), &move);
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Editor(), &drop);
+        break;
+    }
+    case MouseEdit::PasteOfNothing:
+        QApplication::clipboard()->setText("");
+        Editor()->deselect();
+        Editor()->paste();
+        break;
+    }
+    EXPECT_EQ(form_->StringGrid1->Cells(2, 3) != "b3", GetParam().marks);
+    EXPECT_EQ(Yellow(), GetParam().marks);
+    EXPECT_EQ(form_->Modified, GetParam().marks);
+    EXPECT_TRUE(ShownMessages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, MouseEditTest,
+                         ::testing::Values(MouseEditCase{"MenuPaste", MouseEdit::MenuPaste, true},
+                                           MouseEditCase{"MenuDelete", MouseEdit::MenuDelete, true},
+                                           MouseEditCase{"Drop", MouseEdit::Drop, true},
+                                           MouseEditCase{"PasteOfNothing", MouseEdit::PasteOfNothing, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -186,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BackupCase{"/home/u/.local/share/x.html", "/home/u/.local/share/x.BCSV"},
                       BackupCase{"/my.data/a.b.xml", "/my.data/a.BCSV"},
                       BackupCase{"/my.data/noext", "/my.data/noext.BCSV"},
-                      BackupCase{"plain", "plain.BCSV"}, BackupCase{"/d/.xml", "/d/.BCSV"}));
+                      BackupCase{"plain", "plain.BCSV"}, BackupCase{"/d/.xml", "/d/.xml.BCSV"},
+                      BackupCase{"/home/u/.hid.html", "/home/u/.hid.BCSV"},
+                      BackupCase{"/d.x/..two.dots.xml", "/d.x/..two.BCSV"}));
 
 } // namespace

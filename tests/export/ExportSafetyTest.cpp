@@ -67,7 +67,18 @@ struct FailedWriteCase {
     const char* name;
     Target target;
     const char* fileName;  // in the folder of the target
+    const char* reason;    // what the message says after the file's name
 };
+
+const char* const kPermissionDenied = "Permission denied";
+const char* const kNoSuchFolder = "No such file or directory";
+const char* const kDriveNotUsed =
+    "it lies on a RAM disk, a network drive or a CD, and such a drive is not used for exports";
+
+std::pair<QString, QString> NotWritten(const QString& path, const QString& reason)
+{
+    return {"Problem", "The file " + path + " could not be written: " + reason};
+}
 
 std::ostream& operator<<(std::ostream& out, const FailedWriteCase& c) { return out << c.name; }
 
@@ -83,12 +94,16 @@ protected:
     }
 };
 
-// The write fails without a message of its own, the dialog comes back, nothing stays at the
-// name, and a cancel then leaves the window idle with its caption unchanged.
-TEST_P(FailedWriteTest, DialogComesBackAndNothingIsLeft)
+// The write fails with a message that names the file and the reason, the dialog comes back,
+// nothing stays at the name, and a cancel then leaves the window idle with its caption,
+// engine and cells as they were: cells can be visited and rows added as before.
+TEST_P(FailedWriteTest, SaysWhyAndLeavesTheWindowAsItWas)
 {
     OpenText(kSmallTable);
     const QString caption = Form().windowTitle();
+    const TCommaFile* engine = Form().CommaFile.get();
+    const std::string engineName = engine->FileName;
+    const auto cells = GridCellsOf(Form());
     if (GetParam().target == Target::ReadOnlyFolder) {
         ASSERT_TRUE(QDir(dir_.path()).mkdir("locked"));
         QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
@@ -100,33 +115,39 @@ TEST_P(FailedWriteTest, DialogComesBackAndNothingIsLeft)
                              : GetParam().target == Target::Remote ? DRIVE_REMOTE
                                                                    : DRIVE_FIXED;
     const QString path = Folder() + "/" + GetParam().fileName;
-    Answers answers({Choose(path), Ok(), CancelDialog()});
     {
+        Answers answers({Choose(path), Ok(), Ok(), CancelDialog()});
         std::optional<ScopedOrdinaryUser> user;
         if (GetParam().target == Target::ReadOnlyFolder)
             user.emplace();
         EXPECT_FALSE(Form().SaveToNewFile());
+        EXPECT_EQ(answers.Proposed().size(), 2u);
     }
-    EXPECT_EQ(answers.Proposed().size(), 2u);
-    EXPECT_EQ(Messages(), MessageList{kNoteMessage});
+    EXPECT_EQ(Messages(), (MessageList{kNoteMessage, NotWritten(path, GetParam().reason)}));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(Files().isEmpty());
     EXPECT_EQ(Form().windowTitle(), caption);
-    if (QString(GetParam().fileName).endsWith(".csv")) {
-        EXPECT_EQ(Form().CommaFile->FileName, QFile::encodeName(path).toStdString());
-    }
+    EXPECT_EQ(Form().CommaFile.get(), engine);
+    EXPECT_EQ(Form().CommaFile->FileName, engineName);
+    EXPECT_EQ(GridCellsOf(Form()), cells);
     ExpectIdle();
+
+    ClearShownMessages();
+    Form().StringGrid1->SetCurrentCell(2, 2);
+    Form().ToolButton7Click();
+    EXPECT_TRUE(Messages().empty()) << Messages().front().second.toStdString();
+    EXPECT_EQ(Form().StringGrid1->RowCount(), int(cells.size()) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FailedWriteTest,
-                         ::testing::Values(FailedWriteCase{"ReadOnlyFolderComma", Target::ReadOnlyFolder, "a.csv"},
-                                           FailedWriteCase{"ReadOnlyFolderHtml", Target::ReadOnlyFolder, "a.html"},
-                                           FailedWriteCase{"MissingFolderComma", Target::MissingFolder, "a.csv"},
-                                           FailedWriteCase{"MissingFolderXml", Target::MissingFolder, "a.xml"},
-                                           FailedWriteCase{"RamDiskComma", Target::RamDisk, "a.csv"},
-                                           FailedWriteCase{"RamDiskHtml", Target::RamDisk, "a.html"},
-                                           FailedWriteCase{"RemoteComma", Target::Remote, "a.csv"},
-                                           FailedWriteCase{"RemoteXml", Target::Remote, "a.xml"}),
+    ::testing::Values(FailedWriteCase{"ReadOnlyFolderComma", Target::ReadOnlyFolder, "a.csv", kPermissionDenied},
+                      FailedWriteCase{"ReadOnlyFolderHtml", Target::ReadOnlyFolder, "a.html", kPermissionDenied},
+                      FailedWriteCase{"MissingFolderComma", Target::MissingFolder, "a.csv", kNoSuchFolder},
+                      FailedWriteCase{"MissingFolderXml", Target::MissingFolder, "a.xml", kNoSuchFolder},
+                      FailedWriteCase{"RamDiskComma", Target::RamDisk, "a.csv", kDriveNotUsed},
+                      FailedWriteCase{"RamDiskHtml", Target::RamDisk, "a.html", kDriveNotUsed},
+                      FailedWriteCase{"RemoteComma", Target::Remote, "a.csv", kDriveNotUsed},
+                      FailedWriteCase{"RemoteXml", Target::Remote, "a.xml", kDriveNotUsed}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct DiskFullCase {
@@ -140,8 +161,8 @@ std::ostream& operator<<(std::ostream& out, const DiskFullCase& c) { return out 
 
 class DiskFullTest : public ExportWindowTest, public ::testing::WithParamInterface<DiskFullCase> {};
 
-// Room for a few bytes of the table: the write stops short, its partial file is removed, the
-// dialog comes back, and once there is room again the same grid is saved in full.
+// Room for a few bytes of the table: the write stops short and says why, its partial file is
+// removed, the dialog comes back, and once there is room again the same grid is saved in full.
 TEST_P(DiskFullTest, ShortWriteLeavesNoPartialFileAndTheNextAttemptSaves)
 {
     OpenText(kSmallTable);
@@ -155,9 +176,10 @@ TEST_P(DiskFullTest, ShortWriteLeavesNoPartialFileAndTheNextAttemptSaves)
         full.reset();
         return Choose(InDir("saved.csv"))(dialog);
     };
-    Answers answers({Choose(InDir(GetParam().chosen)), Ok(), afterRoomIsFreed, Ok()});
+    Answers answers({Choose(InDir(GetParam().chosen)), Ok(), Ok(), afterRoomIsFreed, Ok()});
     EXPECT_TRUE(Form().SaveToNewFile());
-    EXPECT_EQ(Messages(), (MessageList{kNoteMessage, kNoteMessage}));
+    EXPECT_EQ(Messages(),
+              (MessageList{kNoteMessage, NotWritten(InDir(GetParam().full), "File too large"), kNoteMessage}));
     EXPECT_FALSE(QFile::exists(InDir(GetParam().full)));
     QStringList expected{"saved.csv"};
     if (GetParam().kept)

@@ -13,7 +13,14 @@ const std::string kHead =
     "TD.lineitem-odd {BACKGROUND-COLOR:#E0FFE0}</STYLE></HEAD><BODY><HR><B>Quoted Text Comma "
     "Delimited Data exported by Colvane editor (beta version) </B><BR><HR><TABLE cellspacing=0 "
     "cellPadding=2 width =100% border=0><TBODY>";
+const std::string kUtf8Label = "<META http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
 const std::string kEven = "<TD class=lineitem valign=top>";
+
+// The page written as UTF-8: the label follows the opening head tag, nothing else changes.
+std::string LabelledUtf8(std::string page)
+{
+    return page.insert(page.find("<HEAD>") + 6, kUtf8Label);
+}
 const std::string kOdd = "<TD class=lineitem-odd valign=top>";
 
 struct TextCase {
@@ -39,7 +46,7 @@ TEST_P(ExportTextTest, HtmlText)
 {
     const ExportText text = BuildHtmlText(GetParam().cells, ExportEncoding::Utf8);
     EXPECT_FALSE(text.refused);
-    EXPECT_EQ(text.bytes, GetParam().html);
+    EXPECT_EQ(text.bytes, LabelledUtf8(GetParam().html));
 }
 
 TEST_P(ExportTextTest, XmlText)
@@ -183,7 +190,11 @@ TEST(ExportEncoding, CommaAndHtmlFollowTheFileEncodingXmlIsUtf8)
     const TableCells cells{{"Größe"}, {"ü"}};
     EXPECT_EQ(BuildCommaText(cells, ExportEncoding::Latin1).bytes, "\"Gr\xF6\xDF" "e\"\r\n\"\xFC\"\r\n");
     EXPECT_EQ(BuildCommaText(cells, ExportEncoding::Utf8).bytes, "\"Größe\"\r\n\"ü\"\r\n");
-    EXPECT_NE(BuildHtmlText(cells, ExportEncoding::Latin1).bytes.find(kOdd + "\xFC</TD>"), std::string::npos);
+    const std::string latin1Page = BuildHtmlText(cells, ExportEncoding::Latin1).bytes;
+    EXPECT_EQ(latin1Page.rfind(kHead, 0), 0u) << "an 8-bit page keeps its head byte for byte";
+    EXPECT_NE(latin1Page.find(kOdd + "\xFC</TD>"), std::string::npos);
+    // A Latin-1 page that falls back to UTF-8 says so.
+    EXPECT_EQ(BuildHtmlText(TableCells{{"a"}, {"€"}}, ExportEncoding::Latin1).bytes.rfind(LabelledUtf8(kHead), 0), 0u);
     EXPECT_EQ(BuildXmlText(cells).bytes,
               "<?xml version=\"1.0\"?><Dataset1><DataRow><Größe>ü</Größe></DataRow>\r\n</Dataset1>");
 }

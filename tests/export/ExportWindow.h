@@ -179,10 +179,11 @@ inline const std::pair<QString, QString> kExistingNameMessage{
 inline const std::pair<QString, QString> kDisallowedMessage{
     "Problem in data!", "A disallowed escape character was found.  Cannot save file.  See help file for information."};
 
-// The window with a table opened from a file of the export folder.
-class ExportWindowTest : public ::testing::Test {
-protected:
-    ExportWindowTest()
+// A shown main window whose current directory is a fresh folder, with machine facts the test
+// sets and an export counter of its own.
+class ExportWindow {
+public:
+    ExportWindow()
         : counter_(counterDir_.filePath("CV_KEY_CODE1.ini"))
     {
         facts_.currentDirectory = QFile::encodeName(dir_.path()).toStdString();
@@ -190,6 +191,18 @@ protected:
         scopedFacts_ = std::make_unique<ScopedSystemFacts>(facts_);
     }
 
+protected:
+    QTemporaryDir dir_;
+    QTemporaryDir counterDir_;
+    ExportFacts facts_;
+    ScopedExportCounterStore counter_;
+    std::unique_ptr<FormHarness> harness_;
+    std::unique_ptr<ScopedSystemFacts> scopedFacts_;
+};
+
+// The window with a table opened from a file of the export folder.
+class ExportWindowTest : public ::testing::Test, protected ExportWindow {
+protected:
     TForm1& Form() { return harness_->Form(); }
     QString InDir(const QString& name) const { return dir_.filePath(name); }
 
@@ -247,13 +260,6 @@ protected:
         EXPECT_TRUE(Form().Panel1->isHidden());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
-
-    QTemporaryDir dir_;
-    QTemporaryDir counterDir_;
-    ExportFacts facts_;
-    ScopedExportCounterStore counter_;
-    std::unique_ptr<FormHarness> harness_;
-    std::unique_ptr<ScopedSystemFacts> scopedFacts_;
 };
 
 // A small table: labels, a doubled quote, a comma, blanks, an empty cell, markup characters.

@@ -10,8 +10,10 @@
 
 namespace {
 
+// The head of a UTF-8 page.
 const std::string kHtmlHead =
-    "<!DOCTYPE HTML PUBLIC \"- //W3C//DTD HTML 4.0//EN\"><HTML><HEAD><TITLE>HTML generated from "
+    "<!DOCTYPE HTML PUBLIC \"- //W3C//DTD HTML 4.0//EN\"><HTML><HEAD>"
+    "<META http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><TITLE>HTML generated from "
     "comma delimited file ...</TITLE><STYLE TYPE=\"text/css\">TD.lineitem {BACKGROUND-COLOR:#A0C8C0}"
     "TD.lineitem-odd {BACKGROUND-COLOR:#E0FFE0}</STYLE></HEAD><BODY><HR><B>Quoted Text Comma "
     "Delimited Data exported by Colvane editor (beta version) </B><BR><HR><TABLE cellspacing=0 "
