@@ -275,6 +275,7 @@ private:
     void AlignToolBar();
     bool RunStartupChecks();
     bool ControlHasFocus() const;
+    void TakeFocusFromHiddenControl();
 
     bool activatedOnce_ = false;
     int busyDepth_ = 0;
