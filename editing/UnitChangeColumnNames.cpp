@@ -38,6 +38,7 @@ void TOKRightDlg2::ConnectHandlers()
     connect(CancelBtn, &QPushButton::clicked, this, &TOKRightDlg2::CancelBtnClick);
     connect(Button1, &QPushButton::clicked, this, &TOKRightDlg2::Button1Click);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TOKRightDlg2::ListView1DblClick);
+    connect(ListView1, &QTreeWidget::itemChanged, this, &TOKRightDlg2::ListView1Edited);
     connect(Edit1, &QLineEdit::textChanged, this, &TOKRightDlg2::Edit1Change);
     ListView1->installEventFilter(this);
     Edit1->installEventFilter(this);
@@ -56,8 +57,12 @@ void TOKRightDlg2::FormCreate()
 void TOKRightDlg2::LoadColumnNames(const QStringList& names)
 {
     try {
-        for (int i = 0; i < names.size(); ++i)
-            new QTreeWidgetItem(ListView1, {names[i], QString::number(i + 1)});
+        for (int i = 0; i < names.size(); ++i) {
+            // Editable before it joins the list, so that loading is not taken for an edit.
+            auto* item = new QTreeWidgetItem({names[i], QString::number(i + 1)});
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+            ListView1->addTopLevelItem(item);
+        }
         if (ListView1->topLevelItemCount() > 0)
             ListView1->setCurrentItem(ListView1->topLevelItem(0));
     } catch (...) {
@@ -86,6 +91,14 @@ void TOKRightDlg2::ListView1KeyUp(int key)
 {
     if (IsEnterKey(key))
         Edit1->setFocus();
+}
+
+// A name edited in place is applied as the apply button applies one: the names are then
+// taken over, unless the dialog is cancelled. Text typed into Edit1 stays unapplied.
+void TOKRightDlg2::ListView1Edited(QTreeWidgetItem*, int column)
+{
+    if (column == 0)
+        ResultCode = 0;
 }
 
 void TOKRightDlg2::Edit1Change()

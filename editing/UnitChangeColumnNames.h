@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 class TOKRightDlg2 : public QDialog {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
     void FormActivate();
     void ListView1DblClick();
     void ListView1KeyUp(int key);
+    // A name was changed in the list itself (in place, or by the apply button).
+    void ListView1Edited(QTreeWidgetItem* item, int column);
     void Edit1Change();
     void Edit1KeyUp(int key);
     void Button1Click();

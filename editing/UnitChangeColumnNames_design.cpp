@@ -1,6 +1,8 @@
 // The design of the Change Column Names dialog: its controls and their settings.
 #include "editing/UnitChangeColumnNames.h"
 
+#include "editing/NameColumnDelegate.h"
+
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +11,9 @@
 #include <QTreeWidget>
 
 namespace {
+
+// A column's name, typed into Edit1 or edited in the list.
+constexpr int kMaxNameLength = 200;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& place)
 {
@@ -63,6 +68,7 @@ void TOKRightDlg2::CreateDesign()
     // The list's own in-place editing of a name stays available (F2 or a click on the
     // selected item); a double click moves to Edit1 instead.
     ListView1->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    ListView1->setItemDelegate(new NameColumnDelegate(kMaxNameLength, ListView1));
     // Keep the selection in the active colours when the list loses the focus.
     QPalette palette = ListView1->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
@@ -77,7 +83,7 @@ void TOKRightDlg2::CreateDesign()
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(16, 256, 200, 21);
-    Edit1->setMaxLength(200);
+    Edit1->setMaxLength(kMaxNameLength);
 
     Button1 = MakeButton(this, "Button1", "<- Change this item", QRect(224, 254, 120, 25));
 

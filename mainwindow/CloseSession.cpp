@@ -76,6 +76,7 @@ void TForm1::HideTableView()
         frame->hide();
     SetChangeLight(false, kLightGreen);
     ClearStatusPanels();
+    TakeFocusFromHiddenControl();
 }
 
 void TForm1::ClearStatusPanels()

@@ -78,7 +78,10 @@ void TForm1::NewProject()
         for (TShape* frame : {Shape4, Shape5, Shape6, Shape7})
             frame->hide();
 
-        // From here on the previous table is gone.
+        // From here on the previous table is gone. It no longer counts as shown either: the
+        // grid is reshaped below while the new engine has fewer rows than the grid had, and
+        // the editor's load rule must not look for them there.
+        FileOpen = false;
         CommaFile = std::make_unique<TCommaFile>();
         FileEncoding = FileOwnEncoding = Utf8;
         CommaFile->Rows->Add(false);

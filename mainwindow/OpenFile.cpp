@@ -156,6 +156,7 @@ void TForm1::ShowOpenOutcome(const QString& path)
         setWindowTitle(" File: " + path);
     } else {
         StringGrid1->hide();
+        TakeFocusFromHiddenControl();
         StatusBar2->SetPanelText(1, " If your file did not load, fix the format violation ... ");
     }
 }

@@ -75,7 +75,9 @@ void TForm1::FindInGrid(const QString& text, int findNext, int caseSensitive, in
                                      caseSensitive == 1, position);
         SearchRow = position.Row;
         SearchCol = position.Col;
-        if (hit) {
+        if (hit && position.Col < StringGrid1->FixedCols()) {
+            StringGrid1->SelectRecordNumberCell(position.Row);
+        } else if (hit) {
             StringGrid1->SetRow(position.Row);
             StringGrid1->SetCol(position.Col);
         }

@@ -268,10 +268,22 @@ void TForm1::keyReleaseEvent(QKeyEvent* event)
     FormKeyUp(VirtualKeyCode(event->key(), event->modifiers()), event->modifiers());
 }
 
+// A control that was hidden while it held the focus stays the window's focus widget until
+// another one takes the focus; hidden, it does not count.
 bool TForm1::ControlHasFocus() const
 {
     const QWidget* focused = focusWidget();
-    return focused && focused != this;
+    return focused && focused != this && focused->isVisible();
+}
+
+// Keys go to the focused control even while it is hidden, and a hidden line editor keeps
+// them to itself: once the table views are hidden the window takes the focus back, so that
+// its own keys (F9) reach it.
+void TForm1::TakeFocusFromHiddenControl()
+{
+    const QWidget* focused = focusWidget();
+    if (focused && focused != this && !focused->isVisible())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -299,6 +299,7 @@ private:
     void WatchDropsOnControls();
     // A drag of one comma file, anywhere on the window: accepted, and opened when dropped.
     bool TakeFileDrag(QEvent* event);
+    void TakeFocusFromHiddenControl();
 
     bool activatedOnce_ = false;
     int busyDepth_ = 0;

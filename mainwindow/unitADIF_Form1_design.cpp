@@ -34,6 +34,16 @@ QFont FormFont(const QString& family, int pixelHeight, QFont::StyleHint hint)
     return font;
 }
 
+// The panels' widths were made for MS Sans Serif, which is narrower than the faces that
+// stand in for it here: a narrow face at 9 pixels fits the panels' texts, a 7-digit row with
+// its column in the first panel included.
+QFont StatusBarFont()
+{
+    QFont font = FormFont("Liberation Sans Narrow", 9, QFont::SansSerif);
+    font.setFamilies({"Liberation Sans Narrow", "Nimbus Sans Narrow", "Arial Narrow", "DejaVu Sans Condensed"});
+    return font;
+}
+
 QColor ButtonFace()
 {
     return QColor(212, 208, 200);
@@ -143,6 +153,7 @@ void TForm1::CreateTableViews()
     RichEdit2->setGeometry(308, 294, 310, 90);
 
     StatusBar2 = Named(new TStatusBar(ClientArea), "StatusBar2");
+    StatusBar2->setFont(StatusBarFont());
     StatusBar2->AddPanel(50);
     StatusBar2->AddPanel(50);
     StatusBar2->AddPanel(50);

@@ -22,7 +22,8 @@ QSize TGridHeader::sizeHint() const
     return QSize(grid_.ColWidths(0), length());
 }
 
-void TGridHeader::PaintFixedCell(QPainter& painter, const QRect& rect, const QString& text, const QColor& fill)
+void TGridHeader::PaintFixedCell(QPainter& painter, const QRect& rect, const QString& text, const QColor& fill,
+                                 const QColor& textColour)
 {
     painter.fillRect(rect, fill);
     painter.setPen(Qt::white);
@@ -31,7 +32,7 @@ void TGridHeader::PaintFixedCell(QPainter& painter, const QRect& rect, const QSt
     painter.setPen(Qt::gray);
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     painter.drawLine(rect.topRight(), rect.bottomRight());
-    painter.setPen(Qt::black);
+    painter.setPen(textColour);
     DrawCellText(painter, rect.adjusted(2, 2, -2, 0), text);
 }
 
@@ -42,7 +43,12 @@ void TGridHeader::paintSection(QPainter* painter, const QRect& rect, int logical
     const int row = horizontal ? 0 : logicalIndex + grid_.FixedRows();
     painter->save();
     painter->setClipRect(rect, Qt::IntersectClip);
-    PaintFixedCell(*painter, rect, grid_.Cells(col, row), grid_.FixedColor());
+    if (!horizontal && row == grid_.SelectedRecordNumberRow()) {
+        PaintFixedCell(*painter, rect, grid_.Cells(col, row), palette().color(QPalette::Highlight),
+                       palette().color(QPalette::HighlightedText));
+    } else {
+        PaintFixedCell(*painter, rect, grid_.Cells(col, row), grid_.FixedColor());
+    }
     painter->restore();
     grid_.DrawCellByHook(*painter, col, row, rect);
 }

@@ -1,5 +1,6 @@
 #include "platform/TOpenDialog.h"
 
+#include "platform/CompletionPopups.h"
 #include "platform/ModalSeam.h"
 #include "platform/system/SystemFacts.h"
 
@@ -56,4 +57,11 @@ bool TOpenDialog::Execute()
     if (!(Options & ofNoChangeDir))
         Facts().SetCurrentDirectory(QFile::encodeName(QFileInfo(FileName).absolutePath()).toStdString());
     return true;
+}
+
+// The name field's completion list must not outlive the dialog.
+void TOpenDialog::done(int result)
+{
+    CloseCompletionPopups(*this);
+    QFileDialog::done(result);
 }

@@ -33,6 +33,9 @@ public:
     // The filter as Qt's name filters, one per pair.
     static QStringList NameFilters(const QString& filter);
 
+public slots:
+    void done(int result) override;
+
 private:
     void ApplyProperties();
 };

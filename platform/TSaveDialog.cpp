@@ -1,5 +1,6 @@
 #include "platform/TSaveDialog.h"
 
+#include "platform/CompletionPopups.h"
 #include "platform/ModalSeam.h"
 
 TSaveDialog::TSaveDialog(QWidget* owner)
@@ -40,4 +41,11 @@ bool TSaveDialog::Execute()
     const QStringList chosen = selectedFiles();
     FileName = chosen.isEmpty() ? QString() : chosen.first();
     return true;
+}
+
+// The name field's completion list must not outlive the dialog.
+void TSaveDialog::done(int result)
+{
+    CloseCompletionPopups(*this);
+    QFileDialog::done(result);
 }

@@ -24,4 +24,7 @@ public:
 
     // The filter as the dialog lists it: one entry per description and pattern pair.
     static QStringList NameFiltersFor(const QString& filter);
+
+public slots:
+    void done(int result) override;
 };

@@ -60,6 +60,11 @@ QRect TStatusBar::PanelRect(int index) const
     return QRect(left, kPanelGap, width, height() - kPanelGap);
 }
 
+QRect TStatusBar::PanelTextRect(int index) const
+{
+    return PanelRect(index).adjusted(kTextInset, 0, -kTextInset, 0);
+}
+
 void TStatusBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -72,7 +77,7 @@ void TStatusBar::paintEvent(QPaintEvent*)
         frame.state |= QStyle::State_Sunken;
         style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &painter, this);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(box.adjusted(kTextInset, 0, -kTextInset, 0),
+        painter.drawText(PanelTextRect(i),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          panels_[std::size_t(i)].text);
     }

@@ -21,6 +21,8 @@ public:
     void SetPanelText(int index, const QString& text);
     // The rectangle the panel occupies on the bar.
     QRect PanelRect(int index) const;
+    // The part of the panel its text is drawn into; a longer text is cut at its right edge.
+    QRect PanelTextRect(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

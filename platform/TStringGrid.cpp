@@ -291,6 +291,26 @@ void TStringGrid::SetCurrentCell(int col, int row)
     MoveTo(col, row, false);
 }
 
+void TStringGrid::SelectRecordNumberCell(int row)
+{
+    if (row < FixedRows() || row >= RowCount() || FixedCols() == 0 || ColCount() <= FixedCols())
+        return;
+    SetRow(row);
+    if (Row() != row)
+        return;
+    selectingRecordRow_ = true;
+    selectionModel()->select(QItemSelection(CellIndex(FixedCols(), row), CellIndex(ColCount() - 1, row)),
+                             QItemSelectionModel::ClearAndSelect);
+    selectingRecordRow_ = false;
+    recordNumberRow_ = row;
+    rowHeader_->viewport()->update();
+}
+
+int TStringGrid::SelectedRecordNumberRow() const
+{
+    return recordNumberRow_;
+}
+
 QRect TStringGrid::Selection() const
 {
     QRect range;
@@ -407,6 +427,15 @@ void TStringGrid::scrollContentsBy(int dx, int dy)
     PlaceEditor();
 }
 
+void TStringGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    if (selectingRecordRow_ || recordNumberRow_ < 0)
+        return;
+    recordNumberRow_ = -1;
+    rowHeader_->viewport()->update();
+}
+
 void TStringGrid::updateGeometries()
 {
     QTableView::updateGeometries();
@@ -495,8 +524,14 @@ bool TStringGrid::MoveByKey(int key, Qt::KeyboardModifiers modifiers)
 void TStringGrid::MoveTo(int col, int row, bool extendSelection)
 {
     const QModelIndex target = CellIndex(col, row);
-    if (!target.isValid() || target == currentIndex())
+    if (!target.isValid())
         return;
+    if (target == currentIndex()) {
+        // The current cell alone is selected again when its row was selected for its number.
+        if (recordNumberRow_ >= 0)
+            selectionModel()->select(target, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
     const QModelIndex anchor = CellIndex(anchorCol_, anchorRow_);
     if (extendSelection && anchor.isValid()) {
         selectionModel()->select(QItemSelection(anchor, target), QItemSelectionModel::ClearAndSelect);

@@ -86,6 +86,13 @@ public:
     void SetCol(int col);
     void SetCurrentCell(int col, int row);
 
+    // A fixed cell cannot be current, so the record-number cell of a data row is shown as
+    // selected this way: the row becomes the current row (the column stays), all its data
+    // cells are selected, and its number is drawn highlighted until the selection changes.
+    void SelectRecordNumberCell(int row);
+    // The row whose record-number cell is shown as selected, or -1.
+    int SelectedRecordNumberRow() const;
+
     // The selected range in grid coordinates (left = first column, top = first row,
     // right/bottom inclusive); the current cell alone when nothing else is selected.
     QRect Selection() const;
@@ -119,6 +126,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void updateGeometries() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -166,6 +174,9 @@ private:
     int dirtyLast_ = -1;
     bool syncQueued_ = false;
     bool repaintQueued_ = false;
+
+    int recordNumberRow_ = -1;     // whose record-number cell is shown as selected
+    bool selectingRecordRow_ = false;
 
     int anchorCol_ = -1;           // the fixed corner of a range selected from the keyboard
     int anchorRow_ = -1;

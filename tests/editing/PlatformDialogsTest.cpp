@@ -1,16 +1,23 @@
-// The open and font dialogs, as the window's handlers use them.
+// The open, save and font dialogs, as the window's handlers use them.
 #include "platform/ModalSeam.h"
 #include "platform/TFontDialog.h"
 #include "platform/TOpenDialog.h"
+#include "platform/TSaveDialog.h"
 #include "platform/system/SystemFacts.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QFile>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +107,54 @@ TEST(OpenDialog, CancelChoosesNothing)
     ScopedModalHandler cancel([](QDialog&) { return int(QDialog::Rejected); });
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.FileName, "before");
+}
+
+namespace {
+
+// The user typed a name, the completion list came up, and Enter took the name: the list
+// closes with the dialog, and the name field completes again when the dialog is next shown.
+void ExpectCompletionListClosesWithTheDialog(QFileDialog& dialog, const std::function<bool()>& execute,
+                                             const QString& path)
+{
+    auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    QAbstractItemView* list = edit->completer()->popup();
+    ScopedModalHandler answer([&](QDialog& shown) {
+        shown.show();
+        list->show();
+        edit->setText(path);
+        auto* buttons = shown.findChild<QDialogButtonBox*>("buttonBox");
+        for (QAbstractButton* button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                button->click();
+        return shown.result();
+    });
+    ASSERT_TRUE(execute());
+    EXPECT_FALSE(list->isVisible());
+
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    edit->setFocus();
+    EXPECT_EQ(edit->completer()->widget(), edit);
+    dialog.hide();
+}
+
+} // namespace
+
+TEST(FileDialogs, TheNameCompletionListNeverOutlivesTheDialog)
+{
+    QTemporaryDir folder;
+    const QString path = EmptyFile(folder, "table.csv");
+    DirectoryFacts facts;
+    ScopedSystemFacts scoped(facts);
+
+    TOpenDialog open(nullptr);
+    open.InitialDir = folder.path();
+    ExpectCompletionListClosesWithTheDialog(open, [&] { return open.Execute(); }, path);
+
+    TSaveDialog save(nullptr);
+    save.InitialDir = folder.path();
+    ExpectCompletionListClosesWithTheDialog(save, [&] { return save.Execute(); }, folder.filePath("new.csv"));
 }
 
 namespace {

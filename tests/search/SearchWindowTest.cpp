@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -79,6 +81,12 @@ TEST_P(SearchWindowCaseTest, FindFirstMovesToTheFirstMatchOrNowhere)
         EXPECT_EQ(after, GetParam().hit);
     else  // the record-number column never holds the current cell: only the row moves
         EXPECT_EQ(after, QPoint(start.x(), GetParam().hit.y()));
+    // A number found is shown by its row, selected whole, never by the current cell alone.
+    const bool numberFound = found && GetParam().hit.x() == 0;
+    EXPECT_EQ(Form().StringGrid1->SelectedRecordNumberRow(), numberFound ? GetParam().hit.y() : -1);
+    if (numberFound) {
+        EXPECT_EQ(Form().StringGrid1->Selection(), QRect(1, GetParam().hit.y(), 3, 1));
+    }
     EXPECT_TRUE(ShownMessages().empty());
 }
 
@@ -92,6 +100,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"RecordNumberColumn", "12", false, {0, 12}},
                       SearchCase{"RecordNumberBeforeLaterCells", "1", false, {0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The fill of the row's number in the fixed column, away from its text and edges.
+QColor NumberFill(const TStringGrid& grid, int row)
+{
+    QHeaderView& numbers = *grid.verticalHeader();
+    const QImage image = numbers.viewport()->grab().toImage();
+    return image.pixelColor(numbers.width() - 3, numbers.sectionViewportPosition(row - 1) + 3);
+}
+
+TEST_F(SearchWindowTest, AFoundNumberIsHighlightedUntilAnotherHitIsShown)
+{
+    TStringGrid& grid = *Form().StringGrid1;
+    const QColor highlight = grid.verticalHeader()->palette().color(QPalette::Highlight);
+    EXPECT_EQ(Search("12"), QPoint(3, 12));
+    EXPECT_EQ(NumberFill(grid, 12), highlight);
+    EXPECT_EQ(Form().StatusBar2->PanelText(0), "12 : 3");
+
+    // Row 1's number comes first; then "q" is found in the very cell that is current.
+    EXPECT_EQ(Search("1"), QPoint(3, 1));
+    EXPECT_EQ(NumberFill(grid, 1), highlight);
+    EXPECT_NE(NumberFill(grid, 12), highlight);
+    EXPECT_EQ(Search("q"), QPoint(3, 1));
+    EXPECT_EQ(grid.SelectedRecordNumberRow(), -1);
+    EXPECT_EQ(grid.Selection(), QRect(3, 1, 1, 1));
+    EXPECT_NE(NumberFill(grid, 1), highlight);
+}
 
 TEST_F(SearchWindowTest, FindNextAfterTheOnlyMatchFindsItAgain)
 {

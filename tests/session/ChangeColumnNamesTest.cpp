@@ -1,6 +1,7 @@
 // The Change Column Names dialog: loading, applying names, the outcome of every way of
 // closing it, and the question about typed but unapplied text.
 #include "DialogAnswers.h"
+#include "InPlaceEditing.h"
 #include "editing/UnitChangeColumnNames.h"
 #include "platform/ModalSeam.h"
 
@@ -92,6 +93,24 @@ TEST_F(ChangeColumnNamesTest, EnterInTheEditRenamesTheSelectedItemAndReturnsToTh
     });
     EXPECT_EQ(dialog.ColumnNames(), QStringList({"Column:1", "Price", "Column:3"}));
     EXPECT_EQ(questions, 0);
+}
+
+// The list's own editing renames a name only: the number stays and opens no editor, an empty
+// name is not taken, and text typed into the edit is still unapplied.
+TEST_F(ChangeColumnNamesTest, InPlaceEditingRenamesTheNameAsApplyingDoes)
+{
+    Run([&] {
+        dialog.Edit1->setText("Typed");
+        RenameInPlace(dialog, 1, "Price");
+        EXPECT_EQ(dialog.ResultCode, 0);
+        RenameInPlace(dialog, 2, "");
+        dialog.ListView1->edit(dialog.ListView1->model()->index(1, 1));
+        EXPECT_EQ(InPlaceEditor(dialog), nullptr) << "the number opened an editor";
+        dialog.OKBtn->click();
+    }, "Yes");
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(dialog.ColumnNames(), QStringList({"Column:1", "Price", "Column:3"}));
+    EXPECT_EQ(dialog.ListView1->topLevelItem(1)->text(1), "2");
 }
 
 TEST_F(ChangeColumnNamesTest, ApplyWithAnEmptyEditOrNoSelectionChangesNothing)

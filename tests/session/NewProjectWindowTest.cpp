@@ -1,5 +1,6 @@
 // A new project through the real main window: the column count, naming the columns, and
 // the change light after each way the save question and the count can be answered.
+#include "InPlaceEditing.h"
 #include "SessionWindow.h"
 
 #include "dialogs/UnitMessageBoxCDF.h"
@@ -170,6 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                    kDefaults},
         NamingCase{"CloseBoxAfterApplying", [](TOKRightDlg2& d) { ApplyName(d, 1, "Price"); d.close(); }, {}, kPrice},
         NamingCase{"CloseBoxWithoutApplying", [](TOKRightDlg2& d) { d.close(); }, {}, kDefaults},
+        NamingCase{"CloseBoxAfterRenamingInPlace", [](TOKRightDlg2& d) { RenameInPlace(d, 1, "Price"); d.close(); },
+                   {}, kPrice},
+        NamingCase{"CancelAfterRenamingInPlace",
+                   [](TOKRightDlg2& d) { RenameInPlace(d, 1, "Price"); d.CancelBtn->click(); }, {}, kDefaults},
         NamingCase{"UnappliedTextAskedTwice",
                    [](TOKRightDlg2& d) {
                        ApplyName(d, 0, "Name");
@@ -277,6 +282,18 @@ TEST_F(NewProjectTest, ReplacesAnOpenTableWhoseLightIsGreenWithoutAsking)
     StartProject(2);
     ExpectNewProject(2, DefaultLabels(2));
     ExpectLight(true, kLightYellow);
+}
+
+// The previous table's current cell lies beyond the new engine's rows; replacing the table
+// must not run the editor's rules against the new engine while the old table is still
+// counted as shown.
+TEST_F(NewProjectTest, StartsQuietlyWhileTheCursorStandsDeepInTheOldTable)
+{
+    OpenFile("\"a\",\"b\",\"c\"\r\n\"1\",\"2\",\"3\"\r\n\"4\",\"5\",\"6\"\r\n\"7\",\"8\",\"9\"\r\n");
+    Form().StringGrid1->SetCurrentCell(2, 2);
+    StartProject(2);
+    EXPECT_TRUE(ShownMessages().empty());
+    ExpectNewProject(2, DefaultLabels(2));
 }
 
 } // namespace

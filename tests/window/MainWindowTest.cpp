@@ -95,6 +95,31 @@ TEST(Layout, KeepsTheStatusPanelWidths)
     EXPECT_EQ(panel1, (form->width() / 5) * 2 - 5);
 }
 
+struct PanelText {
+    const char* name;
+    int panel;
+    QString text;
+};
+
+class StatusTexts : public ::testing::TestWithParam<PanelText> {};
+
+// The widest texts the window puts into each panel, in the bar's font, at the design size.
+TEST_P(StatusTexts, FitTheirPanelWhole)
+{
+    FormHarness form(false);
+    const TStatusBar& bar = *form->StatusBar2;
+    EXPECT_LE(QFontMetrics(bar.font()).horizontalAdvance(GetParam().text),
+              bar.PanelTextRect(GetParam().panel).width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, StatusTexts, ::testing::Values(
+    PanelText{"SevenDigitRow", 0, "9999999 : 99"},
+    PanelText{"SixDigitRowThreeDigitColumn", 0, "999999 : 999"},
+    PanelText{"FileSize", 1, "Current file size >>> 999999999999 bytes "},
+    PanelText{"LoadHint", 1, " If your file did not load, fix the format violation ... "},
+    PanelText{"Notice", 2, kNoticeText}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Shows the window with the facts given, answering the one message box when a check fails.
 void ShowWith(FormHarness& form, bool expectMessage)
 {
@@ -276,37 +301,49 @@ struct KeyCase {
 
 class Keys : public ::testing::TestWithParam<KeyCase> {};
 
+// A small table, so that the grid's in-place editor is there to take the focus.
+void FocusTheGrid(TForm1& form)
+{
+    form.StringGrid1->SetColCount(3);
+    form.StringGrid1->SetRowCount(3);
+    form.StringGrid1->SetFixedCols(1);
+    form.StringGrid1->SetFixedRows(1);
+    form.StringGrid1->show();
+    QApplication::setActiveWindow(&form);
+    form.StringGrid1->setFocus();
+    QWidget* focused = form.focusWidget();
+    ASSERT_TRUE(focused == form.StringGrid1 || form.StringGrid1->isAncestorOf(focused));
+}
+
+// Releases the key over the target and gives the two texts of the Beta Test Information
+// dialog it brought up, or nothing.
+std::vector<QString> BetaTextsAfterRelease(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    std::vector<QString> shown;
+    ScopedModalHandler answer([&](QDialog& dialog) {
+        if (auto* beta = qobject_cast<TOKHelpRightDlg1*>(&dialog))
+            shown = {beta->Label1->text(), beta->Label2->text()};
+        return PressButton(dialog, "OKBtn");
+    });
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(&target, &release);
+    return shown;
+}
+
+const std::vector<QString> kF9Texts{"No problem found ...",
+                                    "You have pressed the Beta-Test-Information dialog test key (F9)"};
+
 // The release goes to the focused control, as a real key does, or straight to the window,
 // as when that control leaves it unhandled.
 TEST_P(Keys, F9ShowsTheBetaDialogOnlyWhileNoControlHasTheFocus)
 {
     FormHarness form;
-    if (GetParam().gridHasFocus) {
-        // A small table, so that the grid's in-place editor is there to take the focus.
-        form->StringGrid1->SetColCount(3);
-        form->StringGrid1->SetRowCount(3);
-        form->StringGrid1->SetFixedCols(1);
-        form->StringGrid1->SetFixedRows(1);
-        form->StringGrid1->show();
-        QApplication::setActiveWindow(&form.Form());
-        form->StringGrid1->setFocus();
-        QWidget* focused = form->focusWidget();
-        ASSERT_TRUE(focused == form->StringGrid1 || form->StringGrid1->isAncestorOf(focused));
-    }
+    if (GetParam().gridHasFocus)
+        FocusTheGrid(form.Form());
     QWidget* target = form->focusWidget() && !GetParam().sentToTheWindow ? form->focusWidget() : &form.Form();
-    std::vector<QString> shown;
-    {
-        ScopedModalHandler answer([&](QDialog& dialog) {
-            if (auto* beta = qobject_cast<TOKHelpRightDlg1*>(&dialog))
-                shown = {beta->Label1->text(), beta->Label2->text()};
-            return PressButton(dialog, "OKBtn");
-        });
-        QKeyEvent release(QEvent::KeyRelease, GetParam().key, GetParam().modifiers);
-        QApplication::sendEvent(target, &release);
-    }
+    const std::vector<QString> shown = BetaTextsAfterRelease(*target, GetParam().key, GetParam().modifiers);
     if (GetParam().showsBetaDialog) {
-        EXPECT_EQ(shown, (std::vector<QString>{"No problem found ...",
-                                                "You have pressed the Beta-Test-Information dialog test key (F9)"}));
+        EXPECT_EQ(shown, kF9Texts);
     } else {
         EXPECT_TRUE(shown.empty());
     }
@@ -320,6 +357,33 @@ INSTANTIATE_TEST_SUITE_P(Window, Keys, ::testing::Values(
     KeyCase{"F9InTheGrid", Qt::Key_F9, Qt::NoModifier, true, false, false},
     KeyCase{"ShiftF9InTheGrid", Qt::Key_F9, Qt::ShiftModifier, true, false, false},
     KeyCase{"F9PassedOnByTheGrid", Qt::Key_F9, Qt::NoModifier, true, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TableGoneCase {
+    const char* name;
+    std::function<void(TForm1&)> removeTable;
+};
+
+class F9AfterTheTable : public ::testing::TestWithParam<TableGoneCase> {};
+
+// The grid's editor had the focus when the grid was hidden; the key goes where the keyboard
+// sends it, to the window's focus widget.
+TEST_P(F9AfterTheTable, ShowsTheBetaDialogOnceTheGridIsHidden)
+{
+    FormHarness form;
+    FocusTheGrid(form.Form());
+    GetParam().removeTable(form.Form());
+    ASSERT_TRUE(form->StringGrid1->isHidden());
+    QWidget* target = form->focusWidget() ? form->focusWidget() : &form.Form();
+    EXPECT_EQ(BetaTextsAfterRelease(*target, Qt::Key_F9, Qt::NoModifier), kF9Texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, F9AfterTheTable, ::testing::Values(
+    TableGoneCase{"CloseCurrent", [](TForm1& form) { form.CloseCurrent1Click(); }},
+    TableGoneCase{"RefusedNew", [](TForm1& form) {
+        DialogScript script{"OKButton", "OKBtn"};
+        form.ToolButton9Click();
+    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FocusBackCase {
