@@ -13,6 +13,20 @@
 #include <string>
 #include <vector>
 
+// AddressSanitizer reserves terabytes of address space for its shadow memory, so a test that
+// limits the address space cannot run under it.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool UnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool UnderAddressSanitizer = true;
+#else
+inline constexpr bool UnderAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool UnderAddressSanitizer = false;
+#endif
+
 class FakeFacts : public SystemFacts {
 public:
     bool MemoryReadable = true;

@@ -184,6 +184,8 @@ std::string RowsOf(const std::string& row, std::size_t bytes)
 
 TEST_F(LoadTest, AllocationThatFailsIsNotAFaultInTheText)
 {
+    if (UnderAddressSanitizer)
+        GTEST_SKIP() << "an address-space limit cannot be set under AddressSanitizer";
     // Cells of one character: the table needs more room than the text.
     const std::string path = folder.Write("dense.csv", RowsOf("\"a\",\"b\",\"c\",\"d\",\"e\"\r\n", 20u << 20));
     for (double headroom : {0.5, 1.3})
@@ -192,6 +194,8 @@ TEST_F(LoadTest, AllocationThatFailsIsNotAFaultInTheText)
 
 TEST_F(LoadTest, ValidFileLoadsWhenTheAddressSpaceLeavesThreeTimesItsSize)
 {
+    if (UnderAddressSanitizer)
+        GTEST_SKIP() << "an address-space limit cannot be set under AddressSanitizer";
     GTEST_SKIP() << "waits for the parsed table to grow as it is filled: it still reserves room for the "
                     "most cells the text could hold, about six times the text's size";
     const std::string path = folder.Write("table.csv", RowsOf("\"Ann Smith\",\"31\",\"12 High Street\",\"Leeds\"\r\n", 20u << 20));

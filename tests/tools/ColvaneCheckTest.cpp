@@ -99,13 +99,19 @@ TEST(ColvaneCheckRunTest, FilesThatCannotBeLoadedHaveNoLineAndGiveStatusOne)
     EXPECT_EQ(run.Status, 1);
 }
 
-TEST(ColvaneCheckRunTest, ReadErrorAndFailedAllocationAreNotFaultsInTheText)
+TEST(ColvaneCheckRunTest, ReadErrorIsNotAFaultInTheText)
 {
     TempFolder folder;
     const CheckRun unreadable = RunCheck("- < " + Quoted(folder.File("")));
     EXPECT_EQ(unreadable.Output, "-: cannot be read: Is a directory\n");
     EXPECT_EQ(unreadable.Status, 1);
+}
 
+TEST(ColvaneCheckRunTest, FailedAllocationIsNotAFaultInTheText)
+{
+    if (UnderAddressSanitizer)
+        GTEST_SKIP() << "an address-space limit cannot be set under AddressSanitizer";
+    TempFolder folder;
     // 40 MB of short cells: the text fits in 60 MB of address space, its table does not.
     std::string rows;
     for (int r = 0; r < 500000; ++r)

@@ -62,15 +62,11 @@ TextPosition PositionOf(std::string_view text, std::size_t offset)
     TextPosition position;
     std::size_t lineStart = 0;
     for (std::size_t i = 0; i < end; ++i) {
-        const bool lf = text[i] == '\n' && !(i > 0 && text[i - 1] == '\r');
-        if (text[i] == '\r' || lf) {
-            // A CR directly before the offset ends the line the offset's LF belongs to.
-            if (text[i] == '\r' && i + 1 == end && end < text.size() && text[end] == '\n')
-                break;
+        // A line ends after an LF, or after a CR that no LF follows.
+        const bool crOfCrLf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        if (text[i] == '\n' || (text[i] == '\r' && !crOfCrLf)) {
             ++position.Line;
             lineStart = i + 1;
-            if (text[i] == '\r' && i + 1 < end && text[i + 1] == '\n')
-                lineStart = ++i + 1;
         }
     }
     const std::string_view line = text.substr(lineStart, end - lineStart);

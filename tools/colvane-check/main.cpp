@@ -93,14 +93,17 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
 }
 
 // A descriptor left closed by the caller would be handed to the next file opened, and a line
-// meant for standard output could land in a comma file. Standard input and error are pointed
-// at /dev/null instead; a closed standard output is an output that cannot be written.
-bool StandardOutputIsOpen()
+// meant for standard output could land in a comma file. A closed standard output is an output
+// that cannot be written; a closed standard input or error is pointed at /dev/null.
+bool GuardStandardDescriptors()
 {
-    for (int descriptor : {STDIN_FILENO, STDERR_FILENO})
-        if (fcntl(descriptor, F_GETFD) == -1)
-            open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    return fcntl(STDOUT_FILENO, F_GETFD) != -1;
+    if (fcntl(STDOUT_FILENO, F_GETFD) == -1)
+        return false;
+    if (fcntl(STDIN_FILENO, F_GETFD) == -1)
+        open("/dev/null", O_RDONLY);
+    if (fcntl(STDERR_FILENO, F_GETFD) == -1)
+        open("/dev/null", O_WRONLY);
+    return true;
 }
 
 int OutputFailed(int error)
@@ -114,7 +117,7 @@ int OutputFailed(int error)
 int main(int argc, char** argv)
 {
     Options options;
-    if (!StandardOutputIsOpen())
+    if (!GuardStandardDescriptors())
         return OutputFailed(EBADF);
     if (const auto status = ParseOptions(argc, argv, options))
         return std::fflush(stdout) == 0 ? *status : OutputFailed(errno);
