@@ -1,30 +1,32 @@
 #include "platform/CharAdvances.h"
 
+#include <QFont>
 #include <QPaintDevice>
-#include <memory>
 
 namespace {
 
 constexpr float Unknown = -1;
 
-} // namespace
-
-CharAdvances::CharAdvances(const QFont& font, const QPaintDevice* device, int dpi)
-    : font_(font)
-    , dpi_(dpi)
-    , metrics_(font, device)
-    , widths_(0x10000, Unknown)
+// One table is kept, for the font last asked for: cells are painted in the grid's font, which
+// seldom changes. It holds plain numbers only, so it may outlive the application object.
+std::vector<float>& TableFor(const QFont& font, const QPaintDevice* device)
 {
+    static QString key;
+    static std::vector<float> widths;
+    const QString wanted = font.key() + '@' + QString::number(device ? device->logicalDpiX() : 0);
+    if (wanted != key || widths.empty()) {
+        key = wanted;
+        widths.assign(0x10000, Unknown);
+    }
+    return widths;
 }
 
-const CharAdvances& CharAdvances::For(const QFont& font, const QPaintDevice* device)
+} // namespace
+
+CharAdvances::CharAdvances(const QFont& font, const QPaintDevice* device)
+    : metrics_(font, device)
+    , widths_(TableFor(font, device))
 {
-    // One table is kept: cells are painted in the grid's font, which seldom changes.
-    static std::unique_ptr<CharAdvances> last;
-    const int dpi = device ? device->logicalDpiX() : 0;
-    if (!last || last->dpi_ != dpi || last->font_ != font)
-        last.reset(new CharAdvances(font, device, dpi));
-    return *last;
 }
 
 qreal CharAdvances::At(const QString& text, qsizetype i, qsizetype& units) const

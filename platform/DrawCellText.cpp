@@ -77,7 +77,7 @@ void DrawCellText(QPainter& painter, const QRect& rect, const QString& text)
     // own lands exactly where it lies in the whole line.
     QFont font = painter.font();
     font.setKerning(false);
-    const CharAdvances& advances = CharAdvances::For(font, painter.device());
+    const CharAdvances advances(font, painter.device());
     const Stretch shown = ShownBetween(text, advances, visible.left() - rect.left(), visible.right() + 1 - rect.left());
     if (shown.Count <= 0)
         return;
