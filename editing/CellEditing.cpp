@@ -46,6 +46,7 @@ void TForm1::StringGrid1GetEditText(int col, int row, QString& value)
                 MarkModified();
         }
         EditorStartText = value;
+        EditorCellText = value;
     } catch (...) {
         ShowProblem("Problem", "Report problem in beta test code: String Grid Get-Edit-Text");
     }
@@ -54,26 +55,27 @@ void TForm1::StringGrid1GetEditText(int col, int row, QString& value)
 // Rewriting the cell here makes the editor load it again; a rewrite never runs this rule a
 // second time, so a start text that itself holds a line break cannot make it loop.
 // A change made without a key (a paste or a deletion from the editor's menu, a middle-click
-// paste, a drop) marks the table modified as a key press would; a text put back because it
-// held a line break is no change.
+// paste, a drop) marks the table modified as a key press would. What counts is the cell's text
+// before and after the change, not the text it had when the editor arrived: after a save,
+// going back to that text is a change too, while a line break that is refused changes nothing.
 void TForm1::StringGrid1SetEditText(int col, int row, const QString& value)
 {
     if (RewritingCell)
         return;
     RewritingCell = true;
     try {
-        const bool changed = value != EditorStartText;
+        const QString before = EditorCellText;
         if (CharacterCount(value) > kMaxCellCharacters) {
             StringGrid1->SetCells(col, row, FirstCharacters(value, kMaxCellCharacters));
             ShowProblem("Warning", "Length of text will be truncated.  Text was longer than "
                                    "maximum permissable length.");
         }
-        const bool putBack = HoldsLineBreak(value);
-        if (putBack) {
+        if (HoldsLineBreak(value)) {
             ShowProblem("Problem", "Cannot use multiline data (linefeeds, etc).  Data was unchanged.");
             StringGrid1->SetCells(col, row, EditorStartText);
         }
-        if (changed && !putBack) {
+        EditorCellText = StringGrid1->Cells(col, row);
+        if (EditorCellText != before) {
             MarkModified();
             Shape1->repaint();
         }

@@ -35,6 +35,20 @@ public:
 
     void PutText(QStringView text, ExportEscape escape);
 
+    // A comma field of the given length was put at (col, row); the first one longer than the
+    // reader takes is kept.
+    void NoteField(std::size_t length, int col, int row)
+    {
+        if (length > kMaxFieldLength && !overlong_) {
+            overlong_ = true;
+            overlongCol_ = col;
+            overlongRow_ = row;
+        }
+    }
+    bool Overlong() const { return overlong_; }
+    int OverlongCol() const { return overlongCol_; }
+    int OverlongRow() const { return overlongRow_; }
+
     // A cell's text; the measuring pass also looks for disallowed characters in it. The bytes
     // of a cell that are already what the export holds are copied without decoding.
     void PutCell(const TGridCellView& cell, ExportEscape escape, int col, int row);
@@ -61,4 +75,7 @@ private:
     ExportRefusalScan* scan_;
     std::size_t size_ = 0;
     bool representable_ = true;
+    bool overlong_ = false;
+    int overlongCol_ = 0;
+    int overlongRow_ = 0;
 };

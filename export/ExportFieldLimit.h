@@ -1,7 +1,6 @@
 #pragma once
-// What a comma export must respect so that the file reads back: the reader takes at most
-// 65352 characters between a field's quotes, each doubled quote counting as two, and counts
-// the bytes of the file's own encoding.
+// What an export must respect so that its comma backup reads back (kMaxFieldLength), tested
+// before an HTML or XML export is written; the comma text notes it while it is built.
 
 #include "export/ExportCells.h"
 #include "export/ExportText.h"
@@ -9,8 +8,6 @@
 
 #include <cstddef>
 #include <optional>
-
-inline constexpr std::size_t kMaxFieldLength = 65352;
 
 // The encoding a comma or HTML export of the cells is written in: the preferred one when
 // every cell fits it, otherwise UTF-8.

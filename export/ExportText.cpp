@@ -71,6 +71,9 @@ ExportText BuildInTwoPasses(ExportEncoding encoding, ExportRefusalScan scan, Emi
     }
     ExportText text;
     text.encoding = encoding;
+    text.overlong = measure.Overlong();
+    text.overlongCol = measure.OverlongCol();
+    text.overlongRow = measure.OverlongRow();
     text.bytes.resize(measure.Size());
     ExportByteSink fill(encoding, text.bytes.data());
     run(fill);
@@ -85,7 +88,9 @@ void EmitComma(const ExportCells& cells, int rows, int cols, ExportByteSink& sin
         cells.ReadRow(r, 1, row);
         for (int c = 1; c < cols; ++c) {
             sink.Put("\"");
+            const std::size_t fieldStart = sink.Size();
             sink.PutCell(row[std::size_t(c - 1)], ExportEscape::DoubleQuotes, c, r);
+            sink.NoteField(sink.Size() - fieldStart, c, r);
             sink.Put("\"");
             if (c + 1 < cols)
                 sink.Put(",");

@@ -7,9 +7,14 @@
 #include "export/ExportCells.h"
 
 #include <QString>
+#include <cstddef>
 #include <string>
 
 enum class ExportEncoding { Utf8, Latin1 };
+
+// The reader takes at most this many characters between a field's quotes, each doubled quote
+// counting as two, in the bytes of the file's encoding.
+inline constexpr std::size_t kMaxFieldLength = 65352;
 
 struct ExportText {
     std::string bytes;
@@ -19,6 +24,10 @@ struct ExportText {
     bool refused = false;
     int refusedCol = 0;
     int refusedRow = 0;
+    // A comma text whose field would be too long for the reader: the first such cell.
+    bool overlong = false;
+    int overlongCol = 0;
+    int overlongRow = 0;
 };
 
 // Lines of quoted fields joined by commas, every line ending in CR LF.

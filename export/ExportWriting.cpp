@@ -3,7 +3,6 @@
 #include "dialogs/UnitBetaDialog.h"
 #include "dialogs/UnitMessageBoxCDF.h"
 #include "engine/TCommaFile.h"
-#include "export/ExportFieldLimit.h"
 #include "mainwindow/unitADIF_Form1.h"
 #include "platform/TStringGrid.h"
 
@@ -84,18 +83,14 @@ void RefuseExport(TForm1& form, const ExportText& text)
                 "A disallowed escape character was found.  Cannot save file.  See help file for information.");
 }
 
-bool RefuseOverlongField(TForm1& form, const ExportCells& cells, ExportEncoding encoding)
+void RefuseOverlongField(TForm1& form, int col, int row)
 {
-    const std::optional<CellPosition> cell = FirstOverlongField(cells, encoding);
-    if (!cell)
-        return false;
-    form.StringGrid1->SetCurrentCell(cell->col, cell->row);
+    form.StringGrid1->SetCurrentCell(col, row);
     ShowProblem("Problem in data!", QString("The cell in row %1, column %2 is too long to be read back: its field "
                                             "would hold more than %3 characters.  Cannot save file.")
-                                        .arg(cell->row)
-                                        .arg(cell->col)
+                                        .arg(row)
+                                        .arg(col)
                                         .arg(kMaxFieldLength));
-    return true;
 }
 
 ExportWrite SaveExportFile(TCommaFile& file, bool reopen)

@@ -24,9 +24,9 @@ bool NameIsTaken(const QString& name);
 // Makes the refused cell the grid's current cell and shows the "Problem in data!" message.
 void RefuseExport(TForm1& form, const ExportText& text);
 
-// Makes the first cell whose field the reader would not take back the current cell and shows
-// the "Problem in data!" message; false when every field fits.
-bool RefuseOverlongField(TForm1& form, const ExportCells& cells, ExportEncoding encoding);
+// Makes the cell whose field the reader would not take back the current cell and shows the
+// "Problem in data!" message that names it.
+void RefuseOverlongField(TForm1& form, int col, int row);
 
 // How a write through SaveExportFile ended.
 enum class ExportWrite {

@@ -93,7 +93,11 @@ Attempt Unwritten(const TForm1& form)
 bool BackupWouldReadBack(TForm1& form)
 {
     const GridCells cells(*form.StringGrid1);
-    return !RefuseOverlongField(form, cells, ChooseExportEncoding(cells, ExportEncodingOf(form.FileOwnEncoding)));
+    const std::optional<CellPosition> cell
+        = FirstOverlongField(cells, ChooseExportEncoding(cells, ExportEncodingOf(form.FileOwnEncoding)));
+    if (cell)
+        RefuseOverlongField(form, cell->col, cell->row);
+    return !cell;
 }
 
 // An HTML or XML export and its comma backup, which the window then holds. The backup is

@@ -34,8 +34,10 @@ bool TForm1::WriteCommaExport(const QString& name)
         RefuseExport(*this, text);
         return false;
     }
-    if (RefuseOverlongField(*this, cells, text.encoding))
+    if (text.overlong) {
+        RefuseOverlongField(*this, text.overlongCol, text.overlongRow);
         return false;
+    }
     auto written = std::make_unique<TCommaFile>();
     written->Text = std::move(text.bytes);
     written->FileName = EngineFileName(name);

@@ -200,6 +200,8 @@ public:
     void StringGrid1SetEditText(int col, int row, const QString& value);
     // The text the cell editor last loaded from a cell.
     QString EditorStartText;
+    // The cell's text as the editor last loaded or left it, to tell a change from none.
+    QString EditorCellText;
     bool RewritingCell = false;
     // ==== end Cell editing ====
 

@@ -274,6 +274,22 @@ TEST_P(MouseEditTest, ChangeWithoutAKeyMarksTheTable)
     EXPECT_TRUE(ShownMessages().empty());
 }
 
+// After a save the table is unmarked; pasting back the text the cell had when the editor
+// arrived is a change from what was saved.
+TEST_F(CellEditingTest, ChangeBackToTheArrivalTextAfterASaveMarksTheTable)
+{
+    form_->StringGrid1->SetCurrentCell(2, 3);
+    Editor()->selectAll();
+    Editor()->insert("X");
+    ASSERT_TRUE(Yellow());
+    form_->Modified = false;
+    form_->SetChangeLight(true, kLightGreen);
+    Editor()->selectAll();
+    Editor()->insert("b3");
+    EXPECT_TRUE(Yellow());
+    EXPECT_TRUE(form_->Modified);
+}
+
 INSTANTIATE_TEST_SUITE_P(Edits, MouseEditTest,
                          ::testing::Values(MouseEditCase{"MenuPaste", MouseEdit::MenuPaste, true},
                                            MouseEditCase{"MenuDelete", MouseEdit::MenuDelete, true},

@@ -142,14 +142,19 @@ std::ostream& operator<<(std::ostream& out, const FieldLimitCase& c) { return ou
 class FieldLimitTest : public ::testing::TestWithParam<FieldLimitCase> {};
 
 // The reader takes 65352 characters between a field's quotes, a doubled quote counting two,
-// in the bytes of the file's encoding.
+// in the bytes of the file's encoding. The comma text notes the same cell while it is built;
+// the test before an HTML or XML export finds it without building one.
 TEST_P(FieldLimitTest, RefusesOnlyFieldsPastTheReadersLimit)
 {
     const std::optional<CellPosition> cell = FirstOverlongField(GetParam().cells, GetParam().encoding);
     ASSERT_EQ(cell.has_value(), GetParam().refused);
+    const ExportText text = BuildCommaText(GetParam().cells, GetParam().encoding);
+    ASSERT_EQ(text.overlong, GetParam().refused);
     if (cell) {
         EXPECT_EQ(cell->row, 1);
         EXPECT_EQ(cell->col, 2);
+        EXPECT_EQ(text.overlongRow, 1);
+        EXPECT_EQ(text.overlongCol, 2);
     }
 }
 

@@ -115,7 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
         // editor arrived comes back (the model first expected the text typed in between).
         std::vector<Op>{Op{OpKind::New, 480617166u, 3114924979u, 804710927u, 1827595110u},
                         Op{OpKind::Edit, 3615130471u, 3695171366u, 1273388167u, 2177493678u},
-                        Op{OpKind::Edit, 2298885278u, 1648307240u, 3883000021u, 712350582u}}));
+                        Op{OpKind::Edit, 2298885278u, 1648307240u, 3883000021u, 712350582u}},
+        // An edit, a comma export (green), then the cell emptied without a key back to the
+        // text it had when the editor arrived: still a change from what was saved.
+        std::vector<Op>{Op{OpKind::Open, 225791688u, 4247809367u, 2823883709u, 2201035554u},
+                        Op{OpKind::AddRow, 917480226u, 479839767u, 2545928028u, 3416752707u},
+                        Op{OpKind::Edit, 772580047u, 839608755u, 3872810312u, 2081484647u},
+                        Op{OpKind::Export, 2682001875u, 1107852200u, 453592150u, 2008576139u},
+                        Op{OpKind::Edit, 1829662291u, 1606946705u, 2496486292u, 1234395937u}}));
 
 // Fresh seeds for as long as COLVANE_SOAK_SECONDS says; skipped without it.
 TEST(ModelSoak, FreshSeeds)
