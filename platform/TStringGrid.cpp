@@ -143,6 +143,8 @@ void TStringGrid::SetRowCount(int count)
     if (count == before)
         return;
     rowHeights_.resize(std::size_t(count), defaultRowHeight_);
+    if (recordNumberRow_ >= count)
+        recordNumberRow_ = -1;
     model_->SetRowCount(count);
     if (count > before)
         MarkRowHeightsDirty(before, count - 1);

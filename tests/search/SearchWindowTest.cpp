@@ -127,6 +127,13 @@ TEST_F(SearchWindowTest, AFoundNumberIsHighlightedUntilAnotherHitIsShown)
     EXPECT_NE(NumberFill(grid, 1), highlight);
 }
 
+TEST_F(SearchWindowTest, ClosingTheTableForgetsTheFoundNumber)
+{
+    Search("12");
+    Form().CloseCurrent1Click();
+    EXPECT_EQ(Form().StringGrid1->SelectedRecordNumberRow(), -1);
+}
+
 TEST_F(SearchWindowTest, FindNextAfterTheOnlyMatchFindsItAgain)
 {
     EXPECT_EQ(Search("only"), QPoint(3, 5));
