@@ -46,6 +46,11 @@ inline std::string Describe(const Op& op)
     return out.str();
 }
 
+inline void PrintTo(const Op& op, std::ostream* out)
+{
+    *out << Describe(op);
+}
+
 using Message = std::pair<QString, QString>;
 
 class WindowUnderTest : private ExportWindow {
