@@ -196,8 +196,6 @@ TEST_F(LoadTest, ValidFileLoadsWhenTheAddressSpaceLeavesThreeTimesItsSize)
 {
     if (UnderAddressSanitizer)
         GTEST_SKIP() << "an address-space limit cannot be set under AddressSanitizer";
-    GTEST_SKIP() << "waits for the parsed table to grow as it is filled: it still reserves room for the "
-                    "most cells the text could hold, about six times the text's size";
     const std::string path = folder.Write("table.csv", RowsOf("\"Ann Smith\",\"31\",\"12 High Street\",\"Leeds\"\r\n", 20u << 20));
     EXPECT_EQ(OutcomeWithHeadroom(path, 3.0), TCommaFile::LoadOutcome::Loaded);
 }
