@@ -32,7 +32,7 @@
 // row of a million fields, one column of five million rows.
 // Every child starts Qt (offscreen) before loading, so the baseline holds Qt's own memory.
 // Prints the median of each figure and the median peak RSS, then the figures the goals are
-// stated in, and one line per goal: GOAL <name> <figure> <unit>.
+// stated in, and one line per goal: GOAL <name> <figure> (screens in ms, the add in s).
 
 #include "bench/support/CaseTable.h"
 #include "editing/UnitGetColumnName.h"
@@ -386,15 +386,15 @@ bool IsShape(const std::string& path)
 const char* ScreenGoal(const std::string& name)
 {
     if (name == "table-100mb.csv")
-        return "screen_100mb";
+        return "screen-100MB";
     if (name == "shape-65k-fields.csv")
-        return "screen_65k";
+        return "screen-65000-chars";
     if (name == "shape-doubled-quotes.csv")
-        return "screen_quotes";
+        return "screen-doubled-quotes";
     if (name == "shape-1m-fields.csv")
-        return "screen_1m_fields";
+        return "screen-1M-fields";
     if (name == "shape-5m-rows.csv")
-        return "screen_5m_rows";
+        return "screen-5M-rows";
     return nullptr;
 }
 
@@ -415,7 +415,7 @@ int main(int argc, char** argv)
         files.insert(files.end(), shapes.begin(), shapes.end());
     }
     const std::string self = argv[0];
-    std::vector<std::string> goals;
+    std::vector<std::pair<std::string, double>> goals;
     double addColumnMB = 0;
     for (const std::string& path : files) {
         const bool shape = IsShape(path);
@@ -428,7 +428,7 @@ int main(int argc, char** argv)
         const Figures& jump = results[shape ? 1 : 4];
         const double screen = std::max(scroll.Value(2), jump.Value(1));
         if (const char* goal = ScreenGoal(file.Name))
-            goals.push_back(std::string("GOAL ") + goal + " " + std::to_string(screen) + " ms");
+            goals.emplace_back(goal, screen);
         if (shape) {
             std::printf("%s goals: slowest screen (best pass): scroll %.1f ms, jump %.1f ms (< 16)\n\n",
                         file.Name.c_str(), scroll.Value(2), jump.Value(1));
@@ -449,13 +449,13 @@ int main(int argc, char** argv)
         if (mb > addColumnMB) {
             addColumnMB = mb;
             goals.erase(std::remove_if(goals.begin(), goals.end(),
-                                       [](const std::string& g) { return g.rfind("GOAL add_column", 0) == 0; }),
+                                       [](const auto& g) { return g.first.rfind("add-column", 0) == 0; }),
                         goals.end());
-            goals.push_back("GOAL add_column_s " + std::to_string(addcol.Value(0)) + " s");
-            goals.push_back("GOAL add_column_rss_x " + std::to_string(addcol.Value(1) / mb) + " x");
+            goals.emplace_back("add-column-s-" + file.SizeLabel(), addcol.Value(0));
+            goals.emplace_back("add-column-extra-" + file.SizeLabel(), addcol.Value(1) / mb);
         }
     }
-    for (const std::string& goal : goals)
-        std::printf("%s\n", goal.c_str());
+    for (const auto& [name, figure] : goals)
+        PrintGoal(name, figure);
     return 0;
 }
