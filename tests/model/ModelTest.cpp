@@ -122,7 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                         Op{OpKind::AddRow, 917480226u, 479839767u, 2545928028u, 3416752707u},
                         Op{OpKind::Edit, 772580047u, 839608755u, 3872810312u, 2081484647u},
                         Op{OpKind::Export, 2682001875u, 1107852200u, 453592150u, 2008576139u},
-                        Op{OpKind::Edit, 1829662291u, 1606946705u, 2496486292u, 1234395937u}}));
+                        Op{OpKind::Edit, 1829662291u, 1606946705u, 2496486292u, 1234395937u}},
+        // A reopen with no comma export to reopen, between two edits of one cell (the second a
+        // line break): the editor stays, so its arrival text is still the one before the first
+        // edit (the model took the reopen for a new table in the editor).
+        std::vector<Op>{Op{OpKind::New, 2004433207u, 3055472005u, 3312818756u, 891535614u},
+                        Op{OpKind::Edit, 622327562u, 498486586u, 2594671465u, 1656984334u},
+                        Op{OpKind::Reopen, 3414095284u, 2797345270u, 2968753401u, 4085956498u},
+                        Op{OpKind::Edit, 2244025456u, 167860018u, 1574482222u, 3053458676u}}));
 
 // Fresh seeds for as long as COLVANE_SOAK_SECONDS says; skipped without it.
 TEST(ModelSoak, FreshSeeds)

@@ -76,8 +76,11 @@ public:
         unexpected_.clear();
         ClearShownMessages();
         ++steps_;
-        // A new table is loaded into the editor afresh.
-        if (op.kind == OpKind::Open || op.kind == OpKind::New || op.kind == OpKind::Reopen || op.kind == OpKind::Close)
+        // A new table is loaded into the editor afresh; a reopen with nothing to reopen and a
+        // close with no table leave the editor where it is.
+        const bool reopens = op.kind == OpKind::Reopen && !model_.lastCsv.isEmpty();
+        const bool closes = op.kind == OpKind::Close && model_.open;
+        if (op.kind == OpKind::Open || op.kind == OpKind::New || reopens || closes)
             editorAt_ = {-1, -1};
         switch (op.kind) {
         case OpKind::Open: OpenGenerated(op); break;
